@@ -1,0 +1,46 @@
+#include "ModuleApi.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+
+namespace vnhost {
+namespace {
+template <typename Function>
+bool Resolve(void* handle, const char* name, Function& function, std::string* error)
+{
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    if (function == nullptr)
+        *error = std::string("the module does not export ") + name;
+    return function != nullptr;
+}
+} // namespace
+
+bool LoadModule(const std::string& path, ModuleApi& api, std::string* error)
+{
+    api.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (api.handle == nullptr) {
+        *error = dlerror();
+        return false;
+    }
+    void* h = api.handle;
+    return Resolve(h, "CopyStructures_UnitTitleCopy", api.UnitTitleCopy, error) &&
+           Resolve(h, "CopyStructures_InitialiseVNVars", api.InitialiseVNVars, error) &&
+           Resolve(h, "CFrmMain_SetPagePath", api.SetPagePath, error) &&
+           Resolve(h, "CFrmMain_SetSimTime", api.SetSimTime, error) &&
+           Resolve(h, "CFrmMain_SetVNRegData", api.SetVNRegData, error) &&
+           Resolve(h, "CFrmMain_SetWtideGlobalData", api.SetWtideGlobalData, error) &&
+           Resolve(h, "CFrmMain_SetFluidPropertyService", api.SetFluidPropertyService, error) &&
+           Resolve(h, "CFrmMain_SetMenuHandler", api.SetMenuHandler, error) &&
+           Resolve(h, "CFrmMain_Create", api.Create, error) &&
+           Resolve(h, "CFrmMain_ShowDialog", api.ShowDialog, error) &&
+           Resolve(h, "CFrmMain_Destroy", api.Destroy, error);
+}
+
+std::string DefaultModulePath()
+{
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto folder = ec ? std::filesystem::current_path() : program.parent_path();
+    return (folder.parent_path() / "lib" / "libVNNumDataPrep.so").string();
+}
+} // namespace vnhost

@@ -1,0 +1,148 @@
+// vnhost: a small stand-in for the host application. It loads the module
+// through its C interface, hands over unit titles, a page folder, a reservoir
+// record and its services, opens the main window and reports what the module
+// handed back.
+#include "DefaultHostData.h"
+#include "ModuleApi.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+const char* const kUsage =
+    "Usage: vnhost [--page DIR] [--module FILE]\n"
+    "\n"
+    "Opens the VNNumDataPrep main window on a page folder, as the host\n"
+    "application does, and prints the flag block and the reservoir record\n"
+    "the module handed back when the window closes.\n"
+    "\n"
+    "  --page DIR     page folder holding voronel.set and data.set\n"
+    "                 (created when missing; default: ./page)\n"
+    "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
+    "                 beside this program)\n"
+    "  --help         this text\n"
+    "\n"
+    "Environment:\n"
+    "  VNNUMDATAPREP_NONINTERACTIVE=1  never open a dialog; messages go to\n"
+    "                                  standard error\n"
+    "  VNNUMDATAPREP_REGISTRY=FILE     the registry stand-in (INI file)\n";
+
+struct Options {
+    std::string page = "page";
+    std::string module = vnhost::DefaultModulePath();
+};
+
+// Parses the command line; returns -1 to go on, else the exit code.
+int ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if ((arg == "--page" || arg == "--module") && i + 1 < argc) {
+            (arg == "--page" ? options.page : options.module) = argv[++i];
+            continue;
+        }
+        std::fprintf(stderr, "vnhost: unknown or incomplete option '%s'\n\n%s", arg.c_str(),
+                     kUsage);
+        return 2;
+    }
+    return -1;
+}
+
+void PrintFlags(const VORONELVariables& flags)
+{
+    std::printf("Flag block:\n"
+                "  bVoronelDataValid  %d\n  bVoronelDataInit   %d\n  bDoingVoronel      %d\n"
+                "  bDoingVoronelTCX   %d\n  bBatchMode         %d\n  bgDataToSave       %d\n"
+                "  dSimTime           %.17g\n  iProductionLayer   %d\n  iProductionRegion  %d\n",
+                flags.bVoronelDataValid, flags.bVoronelDataInit, flags.bDoingVoronel,
+                flags.bDoingVoronelTCX, flags.bBatchMode, flags.bgDataToSave, flags.dSimTime,
+                flags.iProductionLayer, flags.iProductionRegion);
+}
+
+void PrintRecord(const RESERVOIR_COPY1& r)
+{
+    std::printf("Reservoir record:\n"
+                "  iFluidType         %d\n  iNoOfLayers        %d\n  iNoOfWells         %d\n"
+                "  iWellOrientation   %d\n  iModelType         %d\n  bLayerActive       %d\n"
+                "  fRadialPerm        %.17g\n  fAvPorosity        %.17g\n"
+                "  fLayerPressure     %.17g\n  fLayerTemperature  %.17g\n"
+                "  fLayerThickness    %.17g\n  fWellboreRadius    %.17g\n"
+                "  fFVF               %.17g\n  fViscosity         %.17g\n"
+                "  fSystemCompress    %.17g\n  fDarcySkin         %.17g\n"
+                "  fNonDarcySkin      %.17g\n  iBoundaryType      %d\n"
+                "  fAbsPerm           %.17g\n  fInitZFactor       %.17g\n",
+                r.iFluidType, r.iNoOfLayers, r.iNoOfWells, r.iWellOrientation, r.iModelType,
+                r.bLayerActive, r.fRadialPerm, r.fAvPorosity, r.fLayerPressure, r.fLayerTemperature,
+                r.fLayerThickness, r.fWellboreRadius, r.fFVF, r.fViscosity, r.fSystemCompress,
+                r.fDarcySkin, r.fNonDarcySkin, r.iBoundaryType, r.fAbsPerm, r.fInitZFactor);
+}
+
+void PostSaveCommand(uint32_t msg, uint64_t wparam, int64_t lparam, void* /*user*/)
+{
+    std::printf("vnhost: save command %u (%llu, %lld) received\n", msg,
+                static_cast<unsigned long long>(wparam), static_cast<long long>(lparam));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (const int code = ParseOptions(argc, argv, options); code >= 0)
+        return code;
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.page, ec);
+    if (ec) {
+        std::fprintf(stderr, "vnhost: cannot create the page folder '%s': %s\n",
+                     options.page.c_str(), ec.message().c_str());
+        return 1;
+    }
+    const std::string page = std::filesystem::absolute(options.page).string() + "/";
+
+    vnhost::ModuleApi api;
+    std::string error;
+    if (!vnhost::LoadModule(options.module, api, &error)) {
+        std::fprintf(stderr, "vnhost: cannot load '%s': %s\n", options.module.c_str(),
+                     error.c_str());
+        return 1;
+    }
+
+    // The host's data lives as long as the module may use it.
+    static TITLEDATA_Info titles;
+    vnhost::FillDefaultTitles(titles);
+    static RESERVOIR_COPY1 record = vnhost::DefaultReservoirRecord();
+    static LAYER layers[1] = {vnhost::DefaultLayer()};
+    static CWtideGlobalData global{};
+    global.iNumLayers = 1;
+    global.lpLayers = layers;
+    const VN_FLUID_PROPERTY_SERVICE service = vnhost::FluidPropertyService();
+
+    api.UnitTitleCopy(&titles);
+    api.SetPagePath(page.c_str());
+    api.SetSimTime(100.0);
+    api.SetVNRegData("Conf", "RunTimeFolder", "VNHost", "Software/VNHost");
+    api.SetWtideGlobalData(&global);
+    api.SetFluidPropertyService(&service);
+    api.SetMenuHandler(PostSaveCommand, nullptr);
+
+    void* window = api.Create(&record);
+    if (window == nullptr) {
+        std::fputs("vnhost: the module could not build its main window\n", stderr);
+        return 1;
+    }
+    const int32_t result = api.ShowDialog(window);
+    api.Destroy(window);
+
+    std::printf("Window closed with %s\n", result == 1 ? "OK" : "Cancel");
+    VORONELVariables flags{};
+    api.InitialiseVNVars(&flags);
+    PrintFlags(flags);
+    PrintRecord(record);
+    return 0;
+}

@@ -1,0 +1,83 @@
+// The C entry points of the main window.
+#include "VNNumDataPrep.h"
+
+#include "host/HostCall.h"
+#include "ui/CFrmMain.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+// A host without a Qt application gets one for the life of the process.
+void EnsureApplication()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char name[] = "VNNumDataPrep";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+CFrmMain* Window(void* frm)
+{
+    return static_cast<CFrmMain*>(frm);
+}
+
+void NotBuiltYet(const char* operation)
+{
+    std::fprintf(stderr, "VNNumDataPrep: %s is not built yet; nothing was done.\n", operation);
+}
+} // namespace
+
+extern "C" {
+
+void* CFrmMain_Create(RESERVOIR_COPY1* rec)
+{
+    CFrmMain* window = nullptr;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        EnsureApplication();
+        QtPlatform::InstallUnlessNonInteractive();
+        window = new CFrmMain(rec);
+    });
+    return window;
+}
+
+int32_t CFrmMain_ShowDialog(void* frm)
+{
+    int32_t result = 2;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm != nullptr)
+            result = Window(frm)->ShowDialog();
+    });
+    return result;
+}
+
+void CFrmMain_Destroy(void* frm)
+{
+    vn::GuardHostCall(vn::kTaskFailed, [&] { delete Window(frm); });
+}
+
+int32_t CFrmMain_CheckAllParameters(void* /*frm*/)
+{
+    NotBuiltYet("CheckAllParameters (model check)");
+    return 0;
+}
+
+void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
+{
+    NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
+}
+
+void CFrmMain_DeleteVoronelFile(void* /*frm*/)
+{
+    NotBuiltYet("DeleteVoronelFile (page file clean-up)");
+}
+
+void CFrmMain_ShowHelp(void* /*frm*/, const char* /*path*/)
+{
+    NotBuiltYet("ShowHelp (help window)");
+}
+
+} // extern "C"

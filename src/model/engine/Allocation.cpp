@@ -1,0 +1,149 @@
+#include "model/engine/C2DCalculation.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+const char* const kMemoryAllocationError = "Memory allocation error";
+} // namespace
+
+bool C2DCalculation::CreateReservoir()
+{
+    if (VNData == nullptr || RTData == nullptr)
+        return false;
+    try {
+        VNData->WellConfig = WELL_CONFIG{};
+        VNData->ResGeometry = VORONEL_GEOMETRY{};
+        VNData->ResGeometry.ArealConfig.Lines.assign(vn::kInitialLines, AREAL_LINE{});
+        VNData->ReservoirAreal = RESERVOIR_AREAL_REGIONS{};
+        VNData->ReservoirAreal.Regions.assign(vn::kMaxRegions, RESERVOIR_REGION{});
+        VNData->MaterialProperties = MATERIAL_PROPERTIES{};
+        VNData->MaterialProperties.Regional.Allocate(vn::kMaxRegions);
+        VNData->IFPlanes.fill(PLANE{});
+        VNData->ComplexParameters.fill(COMPLEX_PARAMETERS{});
+        SavedModels.fill(RESERVOIR_SHAPE{});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool C2DCalculation::bAllocateReservoirDataArrays()
+{
+    try {
+        RTData->iCurrentMaxLines = vn::kInitialLines;
+        const auto lines = static_cast<std::size_t>(RTData->iCurrentMaxLines);
+        VNData->ResGeometry.ArealConfig.Lines.assign(lines, AREAL_LINE{});
+        RTData->iNumControlPoints.assign(lines, 0);
+        RTData->NoFlowCPs.assign(lines, {});
+        // The region table never grows beyond the fixed capacity (see
+        // bReAllocRegions), so it is re-created at that size.
+        RTData->iCurrentMaxRegions = vn::kMaxRegions;
+        VNData->ReservoirAreal.Regions.assign(vn::kMaxRegions, RESERVOIR_REGION{});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool C2DCalculation::bAllocateMaterialPropertiesDataArrays()
+{
+    try {
+        RTData->iCurrentMaxRegions = vn::kMaxRegions;
+        VNData->MaterialProperties = MATERIAL_PROPERTIES{};
+        VNData->MaterialProperties.Regional.Allocate(RTData->iCurrentMaxRegions);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool C2DCalculation::bAllocateCopyReservoirDataArrays(const VORONEL_GEOMETRY& /*geometry*/,
+                                                      const RESERVOIR_AREAL_REGIONS& /*regions*/)
+{
+    try {
+        VNData->ReservoirAreal.Regions.assign(static_cast<std::size_t>(RTData->iCurrentMaxRegions),
+                                              RESERVOIR_REGION{});
+        VNData->ResGeometry.ArealConfig.Lines.assign(
+            static_cast<std::size_t>(RTData->iCurrentMaxLines), AREAL_LINE{});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool C2DCalculation::bReAllocLines(int newCapacity)
+{
+    auto& lines = VNData->ResGeometry.ArealConfig.Lines;
+    const int current = RTData->iCurrentMaxLines;
+    if (newCapacity <= current)
+        return true;
+    std::vector<AREAL_LINE> grownLines;
+    std::vector<int32_t> grownCounts;
+    std::vector<std::array<int32_t, vn::kNoFlowRowWidth>> grownNoFlow;
+    try {
+        grownLines.assign(static_cast<std::size_t>(newCapacity), AREAL_LINE{});
+        grownCounts.assign(static_cast<std::size_t>(newCapacity), 0);
+        grownNoFlow.assign(static_cast<std::size_t>(newCapacity), {});
+    } catch (const std::bad_alloc&) {
+        bHandleError(101, kMemoryAllocationError);
+        return false;
+    }
+    const auto keep = static_cast<std::size_t>(current);
+    std::copy_n(lines.begin(), std::min(keep, lines.size()), grownLines.begin());
+    std::copy_n(RTData->iNumControlPoints.begin(), std::min(keep, RTData->iNumControlPoints.size()),
+                grownCounts.begin());
+    lines = std::move(grownLines);
+    RTData->iNumControlPoints = std::move(grownCounts);
+    // The work table starts empty: it is rebuilt whenever the simulator input
+    // is written.
+    RTData->NoFlowCPs = std::move(grownNoFlow);
+    RTData->iCurrentMaxLines = newCapacity;
+    return true;
+}
+
+bool C2DCalculation::bReAllocRegions(int /*newCapacity*/)
+{
+    // The region capacity is fixed: it is the room of the host's model block
+    // and the second dimension of the material table. 99 regions made by
+    // splitting plus the composite zone fill it, so a request to grow is a
+    // model beyond the module's limits and is refused.
+    bHandleError(101, kMemoryAllocationError);
+    return false;
+}
+
+void C2DCalculation::MatchLineTables()
+{
+    auto& lines = VNData->ResGeometry.ArealConfig.Lines;
+    const std::size_t capacity =
+        std::max<std::size_t>(lines.size(), static_cast<std::size_t>(RTData->iCurrentMaxLines));
+    lines.resize(capacity);
+    RTData->iNumControlPoints.resize(capacity, 0);
+    RTData->NoFlowCPs.resize(capacity);
+    RTData->iCurrentMaxLines = static_cast<int32_t>(capacity);
+}
+
+bool C2DCalculation::RestoreModel(const RESERVOIR_SHAPE& snapshot)
+{
+    if (!snapshot.CopyModelTo(VNData))
+        return false;
+    MatchLineTables();
+    return true;
+}
+
+void C2DCalculation::FreeReservoirRegions()
+{
+    VNData->ReservoirAreal.Regions.clear();
+    VNData->ReservoirAreal.Regions.shrink_to_fit();
+    VNData->ResGeometry.ArealConfig.Lines.clear();
+    VNData->ResGeometry.ArealConfig.Lines.shrink_to_fit();
+    RTData->iNumControlPoints.clear();
+    RTData->iNumControlPoints.shrink_to_fit();
+}
+
+void C2DCalculation::FreeVoronelData()
+{
+    RTData->NoFlowCPs.clear();
+    RTData->NoFlowCPs.shrink_to_fit();
+    VNData->MaterialProperties.Regional.Drop();
+}

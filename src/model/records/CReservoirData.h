@@ -1,0 +1,173 @@
+#pragma once
+
+#include "host/MessageTable.h"
+#include "model/records/Capacities.h"
+#include "model/records/MapBitmap.h"
+#include "model/records/ValueRecords.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct VNResData;
+
+// The runtime object: editing context, view state and the flags exchanged
+// with the host. One instance per process.
+class CReservoirData {
+  public:
+    CReservoirData();
+
+    // Removes the last control point being edited on a line (and clears the
+    // flag of the segment it closed).
+    void Delete_ControlPoint(int line, VNResData& model);
+    // Repeats it until the current line, or the given one, has none left.
+    void Delete_ControlPoints(VNResData& model);
+    void Delete_ControlPoints(int line, VNResData& model);
+
+    // The region palette: 24-bit colours 0xRRGGBB; entry 50 (black) marks an
+    // inactive region.
+    static const std::array<uint32_t, vn::kPaletteSize> ColorArray;
+
+    CResourceManager resManager;
+
+    // Host exchange
+    bool bVoronelDataValid = false;
+    bool bVoronelDataInit = false;
+    bool bDoingVoronel = false;
+    bool bBatchMode = false;
+    bool bgDataToSave = false;
+    double dSimTime = 100.0;
+    int32_t iProductionLayer = 0;
+    int32_t iProductionRegion = 0;
+    int32_t iFluidType = 0;
+    int32_t iOriginalFluidType = 0;
+    double fInitZFactor = 0.0;
+    bool bgMultiphasePseudo = false;
+    bool bOriginalMutliphaseOption = false;
+    int32_t iLayer = 0;
+    bool bTimerOn = false;
+
+    // Batch runs
+    int32_t iBatchNum = 0;
+    bool bSettingUpBatch = false;
+
+    // Capacities
+    int32_t iCurrentMaxLines = vn::kInitialLines;
+    int32_t iCurrentMaxRegions = vn::kMaxRegions;
+    int32_t iCurrentMaxNodes = vn::kMaxNodes;
+
+    // Editing context
+    int32_t iCurrentNode = 0;
+    int32_t iSelectedNode = -1;
+    int32_t iCurrentLine = 0;
+    int32_t iCurrentRegion = 0;
+    int32_t iCurrentSubLayer = 0;
+    int32_t iWellRegion = 0;
+    int32_t iNoLines = 0;
+    std::vector<int32_t> iNumControlPoints;                          // one count per line slot
+    std::vector<std::array<int32_t, vn::kNoFlowRowWidth>> NoFlowCPs; // one row per line slot
+    int32_t iEliminatedNodes = 0;
+    int32_t iFlip = 0;
+    int32_t no_external_bnds = 0;
+
+    // Drawing state
+    int32_t iDrawingMode = 7;
+    int32_t iZoomLevel = 0;
+    uint32_t cPenColor = 0xFFFFFF;
+    bool bDrawing = false;
+    bool bDrawingAllowed = true;
+    bool bShowRegionColours = true;
+    bool bShowNodeID = true;
+    bool bShowColoursByMaterial = false;
+    bool bHiddenMode = false;
+    bool bZooming = false;
+    bool bPanning = false;
+    bool bUsingDirectDraw = false;
+    bool bClearReservoir = false;
+    int32_t iAlphaBlending = 200;
+
+    // World window
+    double dXMin = -2000.0;
+    double dXMax = 2000.0;
+    double dYMin = -1000.0;
+    double dYMax = 1000.0;
+    double dXDistance = 4000.0;
+    double dYDistance = 2000.0;
+    int32_t iXAxisShift = 0;
+    int32_t iYAxisShift = 0;
+    int32_t iOldXAxisShift = 0;
+    int32_t iOldYAxisShift = 0;
+    double dOldXMin = 0.0;
+    double dOldXMax = 0.0;
+    double dOldYMin = 0.0;
+    double dOldYMax = 0.0;
+    double dOldXDistance = 0.0;
+    double dOldYDistance = 0.0;
+    int32_t lStartDisplayX = 0;
+    int32_t lStartDisplayY = 0;
+
+    // Mouse interaction
+    IPOINT ptStart;
+    IPOINT ptEnd;
+    IPOINT ptMovementStart;
+    IPOINT ptMovementArrowStart;
+    IPOINT ptMovementArrowEnd;
+    double dXPreMovement = 0.0;
+    double dYPreMovement = 0.0;
+    double dXWellPreMovement = 0.0;
+    double dYWellPreMovement = 0.0;
+    double dXFull = 0.0;
+    double dYFull = 0.0;
+    std::vector<double> dXsPreMovement;
+    std::vector<double> dYsPreMovement;
+    bool bMovingSlider = false;
+    double dCurrSliderX = 0.0;
+    double dCurrSliderY = 0.0;
+
+    // Standard shapes
+    int32_t iSTDXCentre = 0;
+    int32_t iSTDYCentre = 0;
+
+    // Map backdrop
+    std::shared_ptr<const MapBitmap> objMapBitmap;
+    std::string szMapFileName = "No-map-file";
+    int32_t lMapWidth = 0;
+    int32_t lMapHeight = 0;
+    double dMapMinX = 0.0;
+    double dMapMaxX = 0.0;
+    double dMapMinY = 0.0;
+    double dMapMaxY = 0.0;
+    bool bUsingMap = false;
+    bool bShowMap = false;
+    bool bUsingUTM = true;
+    bool bMapCoordsInit = false;
+    bool bMapPorted = false;
+    bool bMapWindow = false;
+    bool bMapRedo = false;
+    // A separate native map window does not exist on this platform; the
+    // handle stays null and every branch that needs it is skipped.
+    void* hMapWnd = nullptr;
+
+    // Templates
+    bool bUsingTemplate = false;
+    bool bUsingInternalRegions = false;
+    bool bViewingTemplate = false;
+    bool bTemplatePreview = false;
+    int32_t iNumTemplateControlPoints = 0;
+
+    // Settings file
+    int32_t iVoronelVersion = 0;
+
+    // 3D view
+    bool bElevation = false;
+    DPOINT dViewAngle{45.0, 0.0, 0.0, 0};
+    double dViewZoom = 0.0;
+    double dWellZoom = 1.0;
+    double dPanUpDown = 0.0;
+    double dPanRightLeft = 0.0;
+    double dViewHeight = 0.0;
+    int32_t iCsGLViewType = 0;
+    bool bCsGLHiddenLineRemoval = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/records/Capacities.h"
+#include "model/records/Geometry.h"
+#include "model/records/Materials.h"
+#include "model/records/Regions.h"
+#include "model/records/Well.h"
+
+#include <array>
+#include <cstdint>
+
+// The plane a*x + b*y + c*z = d in the upward (GetZ) frame. Plane k is the
+// top of sub-layer k; plane iNumSubLayers is the base of the lowest one.
+struct PLANE {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+};
+
+// An equivalent single-layer description handed to the host.
+struct COMPLEX_PARAMETERS {
+    int32_t iFluidType = 0;
+    double fRadialPerm = 0.0;
+    double fAvPorosity = 0.0;
+    double fLayerPressure = 0.0;
+    double fLayerTemperature = 0.0;
+    double fLayerThickness = 0.0;
+    double fWellboreRadius = 0.0;
+    double fFVF = 0.0;
+    double fViscosity = 0.0;
+    double fSystemCompress = 0.0;
+    double fNonDarcySkin = 0.0;
+};
+
+// The reservoir model: one per process.
+struct VNResData {
+    WELL_CONFIG WellConfig;
+    VORONEL_GEOMETRY ResGeometry;
+    MATERIAL_PROPERTIES MaterialProperties;
+    RESERVOIR_AREAL_REGIONS ReservoirAreal;
+    std::array<PLANE, vn::kMaxPlanes> IFPlanes{};
+    std::array<COMPLEX_PARAMETERS, vn::kComplexParameterSets> ComplexParameters{};
+};

@@ -1,0 +1,16 @@
+#include "model/engine/C2DCalculation.h"
+
+// Returns the map backdrop to "no map" with the default map extents.
+void C2DCalculation::InitUTMSystem()
+{
+    RTData->szMapFileName = "No-map-file";
+    RTData->bUsingMap = false;
+    RTData->bShowMap = false;
+    RTData->bMapCoordsInit = false;
+    RTData->bMapPorted = false;
+    RTData->bUsingUTM = true;
+    RTData->dMapMinX = -10000.0;
+    RTData->dMapMaxX = 10000.0;
+    RTData->dMapMinY = -5000.0;
+    RTData->dMapMaxY = 5000.0;
+}

@@ -1,0 +1,53 @@
+#include "ModelFixture.h"
+#include "host/ModuleState.h"
+#include "host/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+class RegistryTest : public ModelFixture {
+  protected:
+    RegistryTest()
+    {
+        std::filesystem::create_directories(folder);
+        setenv("VNNUMDATAPREP_REGISTRY", file.c_str(), 1);
+    }
+    ~RegistryTest() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("vn_registry_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string file = (folder / "registry.ini").string();
+};
+} // namespace
+
+TEST_F(RegistryTest, KeyPathCollapsesSeparators)
+{
+    EXPECT_EQ(vn::RegistryKeyPath("Software\\Wtide", "VNHost", "Conf"),
+              "Software/Wtide/VNHost/Conf");
+    EXPECT_EQ(vn::RegistryKeyPath("Software/", "\\VNHost\\", ""), "Software/VNHost");
+}
+
+TEST_F(RegistryTest, RunTimeFolderComesFromTheRecordedValue)
+{
+    CFrmMainStatics::SetVNRegData(
+        VNRegistryData{"Conf", "RunTimeFolder", "VNHost", "Software\\VNHost"});
+    C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
+    EXPECT_EQ(engine.GetRunTimeFolder(), ""); // no registry file yet
+
+    ASSERT_TRUE(vn::WriteRegistryValue("Software/VNHost/VNHost/Conf", "Other", "x"));
+    ASSERT_TRUE(vn::WriteRegistryValue("Software/VNHost/VNHost/Conf", "RunTimeFolder", "/opt/a"));
+    ASSERT_TRUE(vn::WriteRegistryValue("Software/Else", "RunTimeFolder", "/opt/b"));
+    ASSERT_TRUE(vn::WriteRegistryValue("Software/VNHost/VNHost/Conf", "RunTimeFolder", "/opt/c"));
+    EXPECT_EQ(engine.GetRunTimeFolder(), "/opt/c");
+    EXPECT_EQ(vn::ReadRegistryValue("Software/VNHost/VNHost/Conf", "Other").value_or(""), "x");
+    EXPECT_EQ(vn::ReadRegistryValue("Software/Else", "RunTimeFolder").value_or(""), "/opt/b");
+
+    CFrmMainStatics::SetVNRegData(VNRegistryData{"Conf", "Missing", "VNHost", "Software\\VNHost"});
+    EXPECT_EQ(engine.GetRunTimeFolder(), "");
+}

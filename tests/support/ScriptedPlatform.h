@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/Platform.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Platform services for tests: records every message with its caption, icon
+// and buttons, answers questions and file dialogs from queues (the answer
+// that changes nothing once a queue is empty). Installed for its lifetime.
+class ScriptedPlatform final : public vn::IPlatformServices {
+  public:
+    struct Message {
+        std::string text;
+        std::string caption;
+        vn::MessageButtons buttons;
+        vn::MessageIcon icon;
+    };
+
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+    ScriptedPlatform(const ScriptedPlatform&) = delete;
+    ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+
+    vn::MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                                  vn::MessageButtons buttons, vn::MessageIcon icon) override;
+    std::optional<std::string> OpenFileName(const vn::FileDialogRequest& request) override;
+    std::optional<std::string> SaveFileName(const vn::FileDialogRequest& request) override;
+
+    std::vector<Message> messages;
+    std::deque<vn::MessageAnswer> answers;
+    std::deque<std::optional<std::string>> openFileAnswers;
+    std::deque<std::optional<std::string>> saveFileAnswers;
+
+  private:
+    vn::IPlatformServices* m_previous;
+};
