@@ -29,6 +29,8 @@ const char* const kUsage =
     "                                  standard error\n"
     "  VNNUMDATAPREP_REGISTRY=FILE     the registry stand-in (INI file)\n";
 
+constexpr double kSimulationTime = 100.0; // hours
+
 struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
@@ -125,7 +127,7 @@ int main(int argc, char** argv)
 
     api.UnitTitleCopy(&titles);
     api.SetPagePath(page.c_str());
-    api.SetSimTime(100.0);
+    api.SetSimTime(kSimulationTime);
     api.SetVNRegData("Conf", "RunTimeFolder", "VNHost", "Software/VNHost");
     api.SetWtideGlobalData(&global);
     api.SetFluidPropertyService(&service);
@@ -140,7 +142,9 @@ int main(int argc, char** argv)
     api.Destroy(window);
 
     std::printf("Window closed with %s\n", result == 1 ? "OK" : "Cancel");
+    // The host's flag block: its simulation time and what the module reports.
     VORONELVariables flags{};
+    flags.dSimTime = kSimulationTime;
     api.InitialiseVNVars(&flags);
     PrintFlags(flags);
     PrintRecord(record);

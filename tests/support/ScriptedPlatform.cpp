@@ -18,20 +18,24 @@ vn::MessageAnswer ScriptedPlatform::ShowMessage(const std::string& text, const s
     return answer;
 }
 
+namespace {
+// The next scripted file, or a cancelled dialog once the queue is empty.
+std::optional<std::string> NextFile(std::deque<std::optional<std::string>>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    auto answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+} // namespace
+
 std::optional<std::string> ScriptedPlatform::OpenFileName(const vn::FileDialogRequest&)
 {
-    if (openFileAnswers.empty())
-        return std::nullopt;
-    auto answer = openFileAnswers.front();
-    openFileAnswers.pop_front();
-    return answer;
+    return NextFile(openFileAnswers);
 }
 
 std::optional<std::string> ScriptedPlatform::SaveFileName(const vn::FileDialogRequest&)
 {
-    if (saveFileAnswers.empty())
-        return std::nullopt;
-    auto answer = saveFileAnswers.front();
-    saveFileAnswers.pop_front();
-    return answer;
+    return NextFile(saveFileAnswers);
 }
