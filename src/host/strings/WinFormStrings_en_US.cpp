@@ -14,6 +14,8 @@ const StringTable& WinFormStrings_en_US()
         {"ST_INFORMATION", "Information"},
         {"ST_UNIT_CONVERTION", "No unit convertion data found.\\n Exiting the application."},
         {"ST_VORONEL_GEN_1", "Voronel input data INVALID"},
+        {"ST_VORONEL_RES_ERR_22",
+         "The selected points are in a straight line. Choose a different node."},
         {"ST_WARNING", "Warning"},
     };
     return table;
