@@ -55,10 +55,10 @@ bool C2DCalculation::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, in
     const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
     REGION_VERTICES vertices;
     // A ray from the point towards negative x; its far end only moves left.
-    // It starts left of the point and stays strictly left of every vertex,
-    // so that it never ends on a region's boundary (a point left of a region
-    // whose side lies on the y axis would otherwise count one crossing).
-    double fx = std::min(0.0, dX - kRayOffset);
+    // It stays strictly left of every vertex, so that it never ends on a
+    // region's boundary (a point left of a region whose side lies on the y
+    // axis would otherwise count one crossing there).
+    double fx = 0.0;
     for (int region = 0; region < regions; ++region) {
         if (!MakeAReservoirRegion(vertices, region))
             continue;
