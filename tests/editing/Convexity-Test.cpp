@@ -144,10 +144,8 @@ TEST_F(ConvexityTest, CoincidentVerticesAreNoTurn)
 
 TEST_F(ConvexityTest, RightAnglesCountAsTurns)
 {
-    // A rotated square: the sine of each corner rounds to about 1.
-    const double c = std::cos(DegreesToRadians(33.0)) * 1e5;
-    const double s = std::sin(DegreesToRadians(33.0)) * 1e5;
-    Outline({{0, 0}, {c, s}, {c - s, s + c}, {-s, c}});
+    // A small tilted square whose corner sines all round to just above 1.
+    Outline({{0.0, 0.0}, {0.1, 1.0}, {-0.9, 1.1}, {-1.0, 0.1}});
     EXPECT_TRUE(Check());
     EXPECT_EQ(geometry.iDirection, 2);
 }
