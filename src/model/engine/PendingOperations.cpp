@@ -26,3 +26,9 @@ void C2DCalculation::SetView(int /*view*/)
 {
     NotBuiltYet("SetView (plan/elevation view switch)");
 }
+
+std::optional<IRECT> C2DCalculation::GetRadialCompositeRect()
+{
+    NotBuiltYet("GetRadialCompositeRect (screen rectangle of the radial composite zone)");
+    return std::nullopt;
+}
