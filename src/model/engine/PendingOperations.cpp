@@ -22,9 +22,34 @@ void C2DCalculation::CalculateKD(double /*damageRadius*/, int /*subLayer*/)
     NotBuiltYet("CalculateKD (damage-zone permeability)");
 }
 
-void C2DCalculation::SetView(int /*view*/)
+// Reports no problem (0) until the model check exists.
+int C2DCalculation::CheckGeometry(std::string& /*sError*/)
 {
-    NotBuiltYet("SetView (plan/elevation view switch)");
+    NotBuiltYet("CheckGeometry (quick geometric check; reports no problem)");
+    return 0;
+}
+
+void C2DCalculation::SetWellPosition(double /*dX*/, double /*dY*/)
+{
+    NotBuiltYet("SetWellPosition (the well stays where it was)");
+}
+
+// Reports no damage zone (0.0, sub-layer -1) until the well checks exist.
+double C2DCalculation::GetMaxDamageRadius(int& iSubLayer)
+{
+    NotBuiltYet("GetMaxDamageRadius (reports no damage zone)");
+    iSubLayer = -1;
+    return 0.0;
+}
+
+void C2DCalculation::ZoomMapExtents()
+{
+    NotBuiltYet("ZoomMapExtents (map backdrop)");
+}
+
+void C2DCalculation::SetMapPosition()
+{
+    NotBuiltYet("SetMapPosition (map backdrop)");
 }
 
 std::optional<IRECT> C2DCalculation::GetRadialCompositeRect()
