@@ -50,7 +50,32 @@ class C2DCalculation {
 
     // --- Materials ---------------------------------------------------------
     void InitialiseMaterial(bool useHostValues);
+    // Clipboard: 1 copies the material at the current sub-layer and column,
+    // 2 pastes it there.
+    void CutPasteRegionalMaterials(int mode);
+    void CopyRegionMaterials(int layer, int from, int to);
+    bool bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1,
+                               const REGIONAL_MATERIAL_PROPS& m2) const;
+    // Damage zone of a sub-layer: permeability from skin and radius, skin
+    // from radius and permeability, radius from skin.
     void CalculateKD(double damageRadius, int subLayer);
+    void CalculateSkin(double damageRadius, double damagePerm, int subLayer);
+    void CalculateRD(int subLayer);
+    // Principal permeability axes in the plane of a sub-layer.
+    void CalculateXYPrincipalVect(int subLayer, DPOINT& xAxis, DPOINT& yAxis);
+    // Effective horizontal-well permeability of a sub-layer and column.
+    double CalculateKBar(int subLayer, int column);
+    // Equivalent single-layer parameters: fill set n from the model, copy
+    // set n into the host record.
+    void SetupComplexParameters(int set);
+    void SetupComplex(int set);
+    // Exchange with the host's layer records: porosity, pressure and
+    // temperature of the current material out, PVT values back in.
+    bool SetupPVTData();
+    bool GetPVTData(int fluidType);
+    // The material column of the well: 0 with a radial composite zone,
+    // otherwise the region holding the well (unchanged when none holds it).
+    void UpdateWellRegion();
 
     // --- Geometry helpers, hit tests and geometric validity -----------------
     // 2D vector helpers. A missing (null) vector gives the neutral result.

@@ -22,6 +22,74 @@ void C2DCalculation::CalculateKD(double /*damageRadius*/, int /*subLayer*/)
     NotBuiltYet("CalculateKD (damage-zone permeability)");
 }
 
+void C2DCalculation::CutPasteRegionalMaterials(int /*mode*/)
+{
+    NotBuiltYet("CutPasteRegionalMaterials (material clipboard)");
+}
+
+void C2DCalculation::CopyRegionMaterials(int /*layer*/, int /*from*/, int /*to*/)
+{
+    NotBuiltYet("CopyRegionMaterials");
+}
+
+// Reports every pair as different until the material logic exists.
+bool C2DCalculation::bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& /*m1*/,
+                                           const REGIONAL_MATERIAL_PROPS& /*m2*/) const
+{
+    NotBuiltYet("bCompareMaterialProps (reports materials as different)");
+    return false;
+}
+
+void C2DCalculation::CalculateSkin(double /*damageRadius*/, double /*damagePerm*/,
+                                   int /*subLayer*/)
+{
+    NotBuiltYet("CalculateSkin");
+}
+
+void C2DCalculation::CalculateRD(int /*subLayer*/)
+{
+    NotBuiltYet("CalculateRD (damage radius)");
+}
+
+void C2DCalculation::CalculateXYPrincipalVect(int /*subLayer*/, DPOINT& /*xAxis*/,
+                                              DPOINT& /*yAxis*/)
+{
+    NotBuiltYet("CalculateXYPrincipalVect (principal axes)");
+}
+
+double C2DCalculation::CalculateKBar(int /*subLayer*/, int /*column*/)
+{
+    NotBuiltYet("CalculateKBar (reports 0)");
+    return 0.0;
+}
+
+void C2DCalculation::SetupComplexParameters(int /*set*/)
+{
+    NotBuiltYet("SetupComplexParameters (equivalent parameters)");
+}
+
+void C2DCalculation::SetupComplex(int /*set*/)
+{
+    NotBuiltYet("SetupComplex (host record left as it was)");
+}
+
+bool C2DCalculation::SetupPVTData()
+{
+    NotBuiltYet("SetupPVTData (host layer left as it was)");
+    return false;
+}
+
+bool C2DCalculation::GetPVTData(int /*fluidType*/)
+{
+    NotBuiltYet("GetPVTData (material left as it was)");
+    return false;
+}
+
+void C2DCalculation::UpdateWellRegion()
+{
+    NotBuiltYet("UpdateWellRegion (well column left as it was)");
+}
+
 // Reports no problem (0) until the model check exists.
 int C2DCalculation::CheckGeometry(std::string& /*sError*/)
 {
