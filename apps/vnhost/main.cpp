@@ -12,7 +12,7 @@
 
 namespace {
 const char* const kUsage =
-    "Usage: vnhost [--page DIR] [--module FILE]\n"
+    "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -22,18 +22,25 @@ const char* const kUsage =
     "                 (created when missing; default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
+    "  --units SET    the units the window shows (the model keeps oilfield\n"
+    "                 units either way):\n"
+    "                   oilfield  ft, md, psia, cp, degrees F, 1/psi (default)\n"
+    "                   metric    m, md, bar, cP, degrees C, 1/bar, m3/d\n"
     "  --help         this text\n"
     "\n"
     "Environment:\n"
     "  VNNUMDATAPREP_NONINTERACTIVE=1  never open a dialog; messages go to\n"
     "                                  standard error\n"
-    "  VNNUMDATAPREP_REGISTRY=FILE     the registry stand-in (INI file)\n";
+    "  VNNUMDATAPREP_REGISTRY=FILE     the registry stand-in (INI file)\n"
+    "  VNNUMDATAPREP_CULTURE=NAME      the user-interface culture (\"de-DE\": German\n"
+    "                                  texts, decimal comma); default from LANG\n";
 
 constexpr double kSimulationTime = 100.0; // hours
 
 struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
+    vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
 };
 
 // Parses the command line; returns -1 to go on, else the exit code.
@@ -47,6 +54,16 @@ int ParseOptions(int argc, char** argv, Options& options)
         }
         if ((arg == "--page" || arg == "--module") && i + 1 < argc) {
             (arg == "--page" ? options.page : options.module) = argv[++i];
+            continue;
+        }
+        if (arg == "--units" && i + 1 < argc) {
+            const auto units = vnhost::DisplayUnitsNamed(argv[++i]);
+            if (!units) {
+                std::fprintf(stderr, "vnhost: unknown unit set '%s' (oilfield or metric)\n",
+                             argv[i]);
+                return 2;
+            }
+            options.units = *units;
             continue;
         }
         std::fprintf(stderr, "vnhost: unknown or incomplete option '%s'\n\n%s", arg.c_str(),
@@ -117,7 +134,7 @@ int main(int argc, char** argv)
 
     // The host's data lives as long as the module may use it.
     static TITLEDATA_Info titles;
-    vnhost::FillDefaultTitles(titles);
+    vnhost::FillDefaultTitles(titles, options.units);
     static RESERVOIR_COPY1 record = vnhost::DefaultReservoirRecord();
     static LAYER layers[1] = {vnhost::DefaultLayer()};
     static CWtideGlobalData global{};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "host/StringTables.h"
+
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +14,12 @@ class CResourceManager {
   public:
     static constexpr const char* kWinFormStrings = "VNNumDataPrep.WinFormStrings";
 
-    explicit CResourceManager(std::string baseName);
+    // `module` is where the tables come from; null means the module's own.
+    explicit CResourceManager(std::string baseName, vn::StringTableSource module = nullptr);
 
-    // The entry in the current culture, falling back to "en-US"; nothing for
-    // an empty key, a missing table or a missing key.
+    // The entry in the current culture, falling back to its language (for
+    // "de-AT" the table "de") and then to "en-US"; nothing for an empty key, a
+    // missing table or a missing key.
     std::optional<std::string> GetString(std::string_view key) const;
     // The entry, or the key itself when the table lacks it, so that a missing
     // entry shows up as its name instead of an empty message.
@@ -24,6 +29,7 @@ class CResourceManager {
 
   private:
     std::string m_baseName;
+    vn::StringTableSource m_module;
 };
 
 // The user-interface culture ("en-US", "de-DE", ...): the override when one is
@@ -31,3 +37,13 @@ class CResourceManager {
 std::string CurrentCulture();
 // Forces a culture (tests); an empty string returns to the environment.
 void SetCultureOverride(std::string culture);
+// True when the current culture is not "en-US": windows then replace their
+// designed control texts from their string tables.
+bool CultureNeedsLocalisation();
+
+namespace vn {
+// Replaces "{0}", "{1}", ... in a message-table text by the arguments; "{{"
+// and "}}" stand for single braces. A placeholder without an argument stays
+// as it is.
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
+} // namespace vn

@@ -9,16 +9,16 @@ namespace {
 constexpr double kApiTolerance = static_cast<double>(1e-8f);
 constexpr double kApiZero = 1e-8;
 
-bool IsApiGravityTitle(const TITLE_DATA& title)
-{
-    return title.dShift + 1.0 < kApiTolerance && title.dMultiply + 1.0 < kApiTolerance;
-}
-
 bool IsBlankTitle(const TITLE_DATA& title)
 {
     return title.dMultiply == 0.0;
 }
 } // namespace
+
+bool CUnitConversion::bIsApiGravityTitle(const TITLE_DATA& title)
+{
+    return title.dShift + 1.0 < kApiTolerance && title.dMultiply + 1.0 < kApiTolerance;
+}
 
 TITLE_DATA& CUnitConversion::bGetTitleData(int iTitleID)
 {
@@ -32,7 +32,7 @@ TITLE_DATA& CUnitConversion::bGetTitleData(int iTitleID)
 
 double CUnitConversion::fConvertInternalToUserUnit(const TITLE_DATA& title, double fInternalValue)
 {
-    if (IsApiGravityTitle(title))
+    if (bIsApiGravityTitle(title))
         return std::fabs(fInternalValue) < kApiZero ? 0.0 : 141.5 / fInternalValue - 131.5;
     if (IsBlankTitle(title))
         return fInternalValue;
@@ -41,8 +41,12 @@ double CUnitConversion::fConvertInternalToUserUnit(const TITLE_DATA& title, doub
 
 double CUnitConversion::fConvertUserToInternalUnit(const TITLE_DATA& title, double fUserValue)
 {
-    if (IsApiGravityTitle(title))
-        return std::fabs(fUserValue) < kApiZero ? 0.0 : 141.5 / (fUserValue + 131.5);
+    if (bIsApiGravityTitle(title)) {
+        // -131.5 API would be an infinite specific gravity: it gives 0 too.
+        if (std::fabs(fUserValue) < kApiZero || std::fabs(fUserValue + 131.5) < kApiZero)
+            return 0.0;
+        return 141.5 / (fUserValue + 131.5);
+    }
     if (IsBlankTitle(title))
         return fUserValue;
     return fUserValue / title.dMultiply - title.dShift;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "host/StringTables.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+
+class QWidget;
 
 // One unit title: a physical quantity with its symbol, unit label, range and
 // the linear conversion between internal and display units.
@@ -27,6 +33,10 @@ struct TITLEDATA_VNNumDataPrep {
     int32_t iNoOfTitles = 0;
 };
 
+// Unit conversion, reading and displaying values, range checks and the lookup
+// of localised texts. Numbers the user types or sees follow the user's
+// regional settings (the user-interface culture); numbers in files follow
+// "en-US". Nothing here depends on the process's C locale.
 class CUnitConversion {
   public:
     // The table in force, replaced each time the host copies its titles in.
@@ -41,4 +51,62 @@ class CUnitConversion {
     // title (multiply 0) converts as identity.
     static double fConvertInternalToUserUnit(const TITLE_DATA& title, double fInternalValue);
     static double fConvertUserToInternalUnit(const TITLE_DATA& title, double fUserValue);
+    // True for a title that converts specific gravity to API gravity: shift
+    // and multiply both -1 (within 1e-8 held in single precision).
+    static bool bIsApiGravityTitle(const TITLE_DATA& title);
+
+    // --- Reading values -----------------------------------------------------
+
+    // A typed value in the user's regional settings, converted to internal
+    // units with title `iUnits`. Text that does not parse, and magnitudes
+    // outside the normal single-precision range, give 0 before conversion.
+    static double fValidateForDoubleValue(std::string_view szText, int iUnits);
+    // A number in the user's regional settings, every number style accepted;
+    // 0 for text that does not parse.
+    static double dValidateValue(std::string_view szText);
+    // A number in "en-US" conventions (files); 0 for text that does not parse.
+    static double ConvertStringToDouble(std::string_view szText);
+    // A decimal integer (files). Throws std::invalid_argument for bad text and
+    // std::out_of_range for a value outside int.
+    static int ConvertStringToInt(std::string_view szText);
+
+    // --- Displaying values --------------------------------------------------
+
+    // The text DisplayParameterValue shows for an internal value: converted
+    // to user units, "0" for exactly 0, else in the title's display form
+    // ("%.7g", "%g", "%.4e"; anything else as "%g").
+    static std::string DisplayParameterText(int iParameterID, double fParam);
+    // The display text for tooltips, read-outs and grid cells: user units,
+    // general form with 15 significant digits.
+    static std::string DisplayStringValue(int iParameterID, double fParam);
+    // Removes trailing fractional zeros and then a trailing '.'; texts
+    // without '.' and texts in exponent form come back unchanged.
+    static std::string RemoveExpZeros(std::string_view szText);
+
+    // The range check of an internal value. On failure a range message such
+    // as "0 < phi <= 1" and "\r\n" are appended to szError, except for a title
+    // number outside the table, which fails silently.
+    static bool bValidateTitleValue(int iTitleID, double dTitleValue, std::string& szError);
+
+    // --- Localised texts ----------------------------------------------------
+
+    // One entry of the string table `strBaseName` of a module (null: this
+    // module) in the current culture; nothing for an empty key, a missing
+    // table or a missing key.
+    static std::optional<std::string> szLoadString(std::string_view strStringID,
+                                                   std::string_view strBaseName,
+                                                   vn::StringTableSource objAssembly = nullptr);
+
+    // --- Widgets (defined in the user-interface layer) ----------------------
+
+    // Shows an internal value in a control and the title's unit label in
+    // `cUnitID`, but only when that label already shows a text.
+    static void DisplayParameterValue(int iParameterID, QWidget* cControlID, QWidget* cUnitID,
+                                      double fParam);
+    // The control's text as a typed value in internal units.
+    static double fGetDialogValue(const QWidget* hEditBox, int iUnits);
+    // Localises a control and, recursively, its children from the string
+    // table `strBaseName`: key = control name + ".Text".
+    static void LoadResourceString(QWidget* CtrlObj, std::string_view strBaseName,
+                                   vn::StringTableSource objAssembly = nullptr);
 };

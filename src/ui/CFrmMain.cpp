@@ -1,6 +1,8 @@
 #include "ui/CFrmMain.h"
 
 #include "host/AcceptCancel.h"
+#include "host/MessageTable.h"
+#include "host/UnitConversion.h"
 #include "ui/DrawingPanel.h"
 
 #include <QHBoxLayout>
@@ -30,6 +32,10 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
     layout->addWidget(m_drawingPanel, 1);
     layout->addLayout(buttons);
     resize(733, 600);
+
+    // Outside "en-US" the designed texts give way to the culture's.
+    if (CultureNeedsLocalisation())
+        CUnitConversion::LoadResourceString(this, "CFrmMain");
 
     connect(m_btnOK, &QPushButton::clicked, this, &CFrmMain::btnOK_Click);
     connect(m_btnCancel, &QPushButton::clicked, this, &CFrmMain::reject);

@@ -2,9 +2,14 @@
 
 #include "host/ModuleState.h"
 
+#include "host/StringTables.h"
+
 #include <QDialog>
 
+#include <string_view>
+
 class CDrawingPanel;
+class QAction;
 class QPushButton;
 
 // The module's main window, shown modally by the host. It inherits the
@@ -21,6 +26,13 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     int ShowDialog();
 
     CDrawingPanel* DrawingPanel() const { return m_drawingPanel; }
+
+    // Localises one tool-bar or menu item from the string table
+    // `strBaseName` (key: the item's name + ".Text"). Type 1 replaces the
+    // item's tooltip, when it has one; types 2 to 6 (menu items and the items
+    // of its submenus) replace its text, when it is not empty.
+    static void LoadResourceString(QAction* Control, int iCtrlType, std::string_view strBaseName,
+                                   vn::StringTableSource objAssembly = nullptr);
 
   protected:
     // Cancel, Escape and the close box.

@@ -1,26 +1,16 @@
 #include "ModelFixture.h"
+#include "TestApplication.h"
 #include "ui/CFrmMain.h"
 #include "ui/DrawingPanel.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-// A Qt application for the window tests (offscreen platform).
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class CFrmMainTest : public ModelFixture {
   protected:
-    CFrmMainTest() { Application(); }
+    CFrmMainTest() { TestApplication(); }
 };
 
 // Clicks a button of the window as soon as its event loop runs.

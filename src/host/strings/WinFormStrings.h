@@ -3,6 +3,8 @@
 #include "host/StringTables.h"
 
 namespace vn {
-// The module's message table in "en-US".
+// The module's message table "VNNumDataPrep.WinFormStrings": complete in
+// "en-US", translated in German.
 const StringTable& WinFormStrings_en_US();
+const StringTable& WinFormStrings_de();
 } // namespace vn

@@ -2,12 +2,17 @@
 
 #include "VNNumDataPrep.h"
 #include "model/engine/DrawingPanel.h"
+#include "model/geometry/RegionVertices.h"
 #include "model/records/CReservoirData.h"
 #include "model/records/ReservoirShape.h"
 #include "model/records/VNResData.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+struct AXIS_GRID;
 
 // The model engine: owns the model's tables for the whole process and holds
 // every operation that changes or tests the model. Its member functions are
@@ -45,7 +50,85 @@ class C2DCalculation {
 
     // --- Materials ---------------------------------------------------------
     void InitialiseMaterial(bool useHostValues);
+    // Clipboard: 1 copies the material at the current sub-layer and column,
+    // 2 pastes it there.
+    void CutPasteRegionalMaterials(int mode);
+    void CopyRegionMaterials(int layer, int from, int to);
+    bool bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1,
+                               const REGIONAL_MATERIAL_PROPS& m2) const;
+    // Damage zone of a sub-layer: permeability from skin and radius, skin
+    // from radius and permeability, radius from skin.
     void CalculateKD(double damageRadius, int subLayer);
+    void CalculateSkin(double damageRadius, double damagePerm, int subLayer);
+    void CalculateRD(int subLayer);
+    // Principal permeability axes in the plane of a sub-layer.
+    void CalculateXYPrincipalVect(int subLayer, DPOINT& xAxis, DPOINT& yAxis);
+    // Effective horizontal-well permeability of a sub-layer and column.
+    double CalculateKBar(int subLayer, int column);
+    // Equivalent single-layer parameters: fill set n from the model, copy
+    // set n into the host record.
+    void SetupComplexParameters(int set);
+    void SetupComplex(int set);
+    // Exchange with the host's layer records: porosity, pressure and
+    // temperature of the current material out, PVT values back in.
+    bool SetupPVTData();
+    bool GetPVTData(int fluidType);
+    // The material column of the well: 0 with a radial composite zone,
+    // otherwise the region holding the well (unchanged when none holds it).
+    void UpdateWellRegion();
+
+    // --- Geometry helpers, hit tests and geometric validity -----------------
+    // 2D vector helpers. A missing (null) vector gives the neutral result.
+    static double vDotProduct(const VECTOR2D* p, const VECTOR2D* q);
+    static double vCrossProduct(const VECTOR2D* p, const VECTOR2D* q);
+    static double vVectorMagnitude(const VECTOR2D* p);
+    // result := p - q, returned; null when p, q or result is missing.
+    static VECTOR2D* vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q, VECTOR2D* result);
+    // Length of the part of a perpendicular to b: the distance of the point a
+    // from the line through the origin along b. A zero a gives |b|, a zero b
+    // gives |a| (the distance to the single point).
+    static double vGetLengthOfNormal(const VECTOR2D* a, const VECTOR2D* b);
+
+    // Pointer tests on the pixel positions last computed by the view. The
+    // pointer is RTData->ptStart unless a point is passed.
+    bool bCheckIfNode();            // stores the node in iCurrentNode
+    bool bCheckForClosure() const;  // ptEnd on the first outline node
+    bool bCheckIfXYAxis(IPOINT pt); // sets bMovingXAxis / bMovingYAxis
+    bool bCheckIfWell() const;      // the well's ends or trajectory
+    bool bCheckIfEdge();            // stores the edge's first node in iCurrentNode
+    bool bTestForLineHit(IPOINT ptMouse, int& iNode) const;
+    bool bCheckIfRegionLine(IPOINT ptMouse, int& iLine) const;
+    bool bCheckIfInRegion(); // stores the region (-1 radial zone) in iCurrentRegion
+    bool bCheckIfInRadial();
+
+    // Tests in world units.
+    bool bCheckIfInReservoir(double dX, double dY, int iMode, int& iPntRegion) const;
+    double dGetMinDistance(double dTestX, double dTestY) const;
+    static bool bCheckCutsEdge(double xA, double yA, double xB, double yB, double xC, double yC,
+                               double xD, double yD, double& dr);
+    bool AreNodesPointsOfLine(int iNode1, int iNode2, int& iLineNum) const;
+    bool bCheckForStraightLine(int iNode1, int iNode2, int iNode3) const;
+    int GetNumberOfSelectedNodes();
+    bool bCheckForContinuity();
+    // True when every region is convex; appends a text for each other region
+    // and writes the turn sense to ResGeometry.iDirection.
+    bool bCheckForConvexity(std::string& Error);
+
+    // Fills the scratch with the positions of a region's vertices, position by
+    // position (nodes and control points of internal lines). False, with an
+    // empty scratch, when an entry names neither a node nor a control point.
+    bool MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegion) const;
+    // Nodes in use (iNumNodes within the table) and outline nodes among them.
+    int NodesInUse() const;
+    int OutlineNodesInUse() const;
+
+    // An axis was grabbed by bCheckIfXYAxis; the interaction clears them.
+    bool bMovingXAxis = false;
+    bool bMovingYAxis = false;
+
+    // --- Well (placeholder until the well checks are built) -----------------
+    // Screen rectangle of the radial composite zone, or nothing.
+    std::optional<IRECT> GetRadialCompositeRect();
 
     // --- Layers and bounding planes -----------------------------------------
     // Fits every plane through the three selected nodes and derives all node
@@ -94,6 +177,138 @@ class C2DCalculation {
     // --- Host ----------------------------------------------------------------
     // The host's installation folder as recorded in the registry, or "".
     std::string GetRunTimeFolder() const;
+
+    // --- View transforms, zoom, grids and standard shapes ---------------------
+    // World coordinates grow to the north; pixels grow downwards. Every world
+    // to pixel conversion is clamped to [iMin, iMax] and truncated; a value
+    // that is not a number gives pixel 0. Only the scale-and-origin mapping
+    // exists: UseNewMapping stays set.
+    void Trans2World(int iX, int iY, double& dX, double& dY) const;
+    void Trans2Screen(double dX, double dY, int& iX, int& iY) const;
+    void DPtoWP(int iX, int iY, double& dX, double& dY) const;
+    void WPtoDP(double dX, double dY, int& iX, int& iY) const;
+    int WPtoDPX(double dX) const;
+    int WPtoDPY(double dY) const;
+    double DLength2WLengthX(int iLength) const;
+    double DLength2WLengthY(int iLength) const;
+    void DLength2WLengthX(int iLength, double& dLength) const;
+    void DLength2WLengthY(int iLength, double& dLength) const;
+    int WLength2DLengthX(double dLength) const;
+    int WLength2DLengthY(double dLength) const;
+    void WLength2DLengthX(double dLength, int& iLength) const;
+    void WLength2DLengthY(double dLength, int& iLength) const;
+    // World and map-bitmap pixels (the image mapping BMP_*).
+    void BMPtoWP(int iX, int iY, double& dX, double& dY) const;
+    double BMPtoWPX(int iX) const;
+    double BMPtoWPY(int iY) const;
+    void WPtoBMP(double dX, double dY, int& iX, int& iY) const;
+    int WPtoBMPX(double dX) const;
+    int WPtoBMPY(double dY) const;
+    // Both mappings in force grow y the same way: the values pass unchanged.
+    void ConvertFromSEtoNE(double dX, double dY, double& dXOut, double& dYOut) const;
+    void ConvertFromNEtoSE(double dX, double dY, double& dXOut, double& dYOut) const;
+    // Panel width and height in pixels (from rScreen).
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+
+    // Fitting the window and the zoom operations. A zoom operation only sets
+    // rCurrentZoomRectangle; the next paint refits.
+    void SetZoomWindow();
+    void ZoomExtents();
+    void ResetGraph();
+    void DoGraphScalesAuto();
+    void ResetReservoirScale();
+    void ResetReservoirScaleNew();
+    void ZoomGraph();
+    bool AlterScaleX(double dScale);
+    bool AlterScaleY(double dScale);
+    void ZoomToEntryPoint();
+    void ZoomToEntryPointVertical();
+    void ZoomToEntryPointHorizontal();
+    void ZoomToExitPoint();
+    void UpdateAxisShift();
+    // Pointer movement in pixels moves the view with the pointer.
+    void PanZoomRectangle(int iDX, int iDY);
+    // Zoom sliders (0..100, resting at 50), the wheel and the 1:1 lock.
+    void BeginZoomSliderX();
+    void ZoomSliderX(int iValue);
+    void BeginZoomSliderY();
+    void ZoomSliderY(int iValue);
+    void ZoomWheel(int iDelta);
+    void SetLockXYScales(bool bLock);
+
+    // Axis grid and nice numbers.
+    void DetermineScreenGridSpacing();
+    static double GetRoundedGridSpacing(double d);
+    // Grid lines, axes and label texts and positions of the next frame.
+    AXIS_GRID GetAxisGrid();
+    static void CosmeticScaling2(double& dMin, double& dMax, int iTicks);
+    static double RND2(double dValue, double dTick, int iDirection, int iPower);
+    static double GetNiceMinNumber(double dMin, double dMax);
+    static double GetNiceBlockSize(double dBlock, double dRange);
+
+    // Snap grid.
+    void SnapToGrid(double& dX, double& dY) const;
+    void SnapToGrid(double& dX, double& dY, double dXFull, double dYFull) const;
+    void SnapToGridX(double& dX) const;
+    void SnapToGridY(double& dY) const;
+    int NumGridPointsX() const;
+    int NumGridPointsY() const;
+    // The panel pixels where the snap grid shows a dot (none when the grid is
+    // off or too dense).
+    std::vector<IPOINT> GetSnapGridPoints() const;
+
+    // Paint cycle without the drawing: false while a template preview is
+    // open (nothing to paint); otherwise refreshes the screen rectangle,
+    // refits the window, places the map and refreshes the nodes' pixels.
+    bool PreparePaint();
+    void ReCalcScreenCoords();
+    bool IsZooming() const;
+    bool IsPanning() const;
+
+    // Outline nodes and the standard shapes.
+    void SetReservoirGeometry(int i, int iX, int iY);
+    void SetStandardGeometry(int i, double dX, double dY);
+    void SetUpTriangle(double dXCentre, double dYCentre, double dRadius);
+    void SetUpRectangle(double dXCentre, double dYCentre, double dRadius);
+    void SetUpPentagon(double dXCentre, double dYCentre, double dRadius);
+    void SetUpHexagon(double dXCentre, double dYCentre, double dRadius);
+    void SetUpOctagon(double dXCentre, double dYCentre, double dRadius);
+    void SetStandardThickness();
+    // The pending standard shape (iStandardShape) on the current window, the
+    // well at its centre; false when nodes exist or no shape was made.
+    bool CreateStandardShape();
+    // Vertex offsets of shape 1..5 (triangle .. octagon) around the centre.
+    static std::vector<VECTOR2D> StandardShapeVertices(int iShape, double dRadius);
+
+    // Operations of other subsystems used here.
+    int CheckGeometry(std::string& sError);
+    void SetWellPosition(double dX, double dY);
+    double GetMaxDamageRadius(int& iSubLayer);
+    double GetMaxReservoirXDimension() const;
+    double GetMaxReservoirYDimension() const;
+    void ZoomMapExtents();
+    void SetMapPosition();
+
+    // View window
+    double WOriginX = 0.0;
+    double WOriginY = 0.0;
+    double CurrentScaleX = 1.0;
+    double CurrentScaleY = 1.0;
+    double PreZoomScaleX = 1.0;
+    double PreZoomScaleY = 1.0;
+    double d_gridspacing_X = 0.0;
+    double d_gridspacing_Y = 0.0;
+    // Map image to world: origin of the image's top-left pixel, world units
+    // per image pixel.
+    double BMP_WOriginX = 0.0;
+    double BMP_WOriginY = 0.0;
+    double BMP_ScaleX = 1.0;
+    double BMP_ScaleY = 1.0;
+    // The plan view's extents and axis shifts are kept in the Old fields of
+    // the runtime object while the elevation view is shown.
+    bool bPlanViewSaved = false;
+    // --- End of view transforms, zoom, grids and standard shapes -------------
 
     // Host record (held by reference) and model references
     RESERVOIR_COPY1* WelltideReservoirData = nullptr;

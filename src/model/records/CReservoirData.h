@@ -107,6 +107,11 @@ class CReservoirData {
     double dOldYDistance = 0.0;
     int32_t lStartDisplayX = 0;
     int32_t lStartDisplayY = 0;
+    // The world extents before the first drag-zoom.
+    double dOriginalXMin = 0.0;
+    double dOriginalXMax = 0.0;
+    double dOriginalYMin = 0.0;
+    double dOriginalYMax = 0.0;
 
     // Mouse interaction
     IPOINT ptStart;

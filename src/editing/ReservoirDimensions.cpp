@@ -1,0 +1,32 @@
+// The extent of the model's nodes along each axis.
+#include "model/engine/C2DCalculation.h"
+
+#include <algorithm>
+
+namespace {
+// max - min of one coordinate over the nodes in use; 0 without nodes.
+template <typename Coordinate>
+double Extent(const VORONEL_GEOMETRY& geometry, Coordinate coordinate)
+{
+    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    if (nodes == 0)
+        return 0.0;
+    double low = coordinate(geometry.Area[0]);
+    double high = low;
+    for (int i = 1; i < nodes; ++i) {
+        low = std::min(low, coordinate(geometry.Area[i]));
+        high = std::max(high, coordinate(geometry.Area[i]));
+    }
+    return high - low;
+}
+} // namespace
+
+double C2DCalculation::GetMaxReservoirXDimension() const
+{
+    return Extent(VNData->ResGeometry, [](const NODE& node) { return node.x; });
+}
+
+double C2DCalculation::GetMaxReservoirYDimension() const
+{
+    return Extent(VNData->ResGeometry, [](const NODE& node) { return node.y; });
+}

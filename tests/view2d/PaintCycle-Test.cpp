@@ -1,0 +1,71 @@
+#include "ViewFixture.h"
+
+namespace {
+class PaintCycleTest : public ViewFixture {
+  protected:
+    void SetUpNodes()
+    {
+        model.ResGeometry.iNumNodes = 2;
+        model.ResGeometry.Area[0].x = 1000.0;
+        model.ResGeometry.Area[0].y = -500.0;
+        model.ResGeometry.Area[1].x = -2000.0;
+        model.ResGeometry.Area[1].y = 1000.0;
+        // A slot beyond the count is not touched.
+        model.ResGeometry.Area[2].x = 1000.0;
+        model.ResGeometry.Area[2].ptScreen = IPOINT{-7, -7};
+    }
+};
+} // namespace
+
+TEST_F(PaintCycleTest, APaintTakesThePanelSizeRefitsAndRefreshesNodePixels)
+{
+    SetUpNodes();
+    engine.rScreen = IRECT{}; // stale
+    engine.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
+    ASSERT_TRUE(engine.PreparePaint());
+    EXPECT_EQ(engine.ScreenWidth(), 800);
+    EXPECT_EQ(engine.ScreenHeight(), 400);
+    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 5.0);
+    EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{600, 300}));
+    EXPECT_EQ(model.ResGeometry.Area[1].ptScreen, (IPOINT{0, 0}));
+    EXPECT_EQ(model.ResGeometry.Area[2].ptScreen, (IPOINT{-7, -7}));
+
+    // The panel grows: the next paint fits the same window to it.
+    panel.width = 1600;
+    panel.height = 800;
+    ASSERT_TRUE(engine.PreparePaint());
+    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 2.5);
+    EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{1200, 600}));
+}
+
+TEST_F(PaintCycleTest, WithoutRefittingTheWindowStays)
+{
+    SetUpNodes();
+    engine.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
+    engine.PreparePaint();
+    engine.bSetZoomWindow = false;
+    engine.rCurrentZoomRectangle = DRECT{-10.0, -20.0, 10.0, 20.0};
+    engine.PreparePaint();
+    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 5.0);
+    EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{600, 300}));
+}
+
+TEST_F(PaintCycleTest, ATemplatePreviewPaintsNothing)
+{
+    SetUpNodes();
+    rt.bTemplatePreview = true;
+    engine.rScreen = IRECT{};
+    EXPECT_FALSE(engine.PreparePaint());
+    EXPECT_EQ(engine.ScreenWidth(), 0);
+    EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{}));
+}
+
+TEST_F(PaintCycleTest, PointerModeQueries)
+{
+    EXPECT_FALSE(engine.IsZooming());
+    EXPECT_FALSE(engine.IsPanning());
+    rt.bZooming = true;
+    EXPECT_TRUE(engine.IsZooming());
+    rt.bPanning = true;
+    EXPECT_TRUE(engine.IsPanning());
+}
