@@ -15,6 +15,7 @@ class LayersTest : public ModelFixture {
                    std::initializer_list<double> thicknesses)
     {
         VORONEL_GEOMETRY& g = model.ResGeometry;
+        model.ReservoirAreal.iNumRegions = 1; // the closed outline
         g.iNumNodes = static_cast<int>(nodes.size());
         g.iNumSubLayers = static_cast<int>(thicknesses.size());
         int i = 0;
@@ -94,6 +95,14 @@ TEST_F(LayersTest, AlignedNodesAreRefusedAndChangeNothing)
         EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].z, 900.0) << c.name;
         EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].thickness[1], 20.0) << c.name;
     }
+    // Planes that cannot give a height (vertical, or never fitted) leave the
+    // nodes as they are instead of filling them with NaN.
+    model.IFPlanes[0] = PLANE{0.0, 0.0, 1.0, -1000.0};
+    model.IFPlanes[1] = PLANE{1.0, 0.0, 0.0, 10.0};
+    model.IFPlanes[2] = PLANE{0.0, 0.0, 1.0, -1100.0};
+    engine.DetermineThicknesses(1);
+    EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].z, 900.0);
+    EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].thickness[0], 50.0);
 }
 
 TEST_F(LayersTest, WritingModeDerivesAtEachNodesOwnPosition)
