@@ -130,6 +130,42 @@ class C2DCalculation {
     // Screen rectangle of the radial composite zone, or nothing.
     std::optional<IRECT> GetRadialCompositeRect();
 
+    // --- Layers and bounding planes -----------------------------------------
+    // Fits every plane through the three selected nodes and derives all node
+    // tops and thicknesses from them. Both modes derive at each node's own
+    // position (mode 2 is the one used while the simulator input is written).
+    bool CalculatePlanes(int mode);
+    void DetermineThicknesses(int mode);
+    // The height of a plane at a point (the upward frame of NODE::GetZ).
+    double PlaneZ(int plane, double x, double y) const;
+    double DetermineThicknessAtPoint(double x, double y) const;
+    double DetermineThicknessAtWellbore() const;
+    void ScaleReservoirThickness(double factor);
+    bool InsertLayer(int layer);
+    bool RemoveLayer(int layer);
+    void CopyAllPropertiesToLayer(int from, int to);
+    void ApplyMaterialsToNewLayer();
+    // 1-based sub-layer holding the well's reference point (1 when none).
+    int32_t GetReferenceLayer();
+    int32_t GetReferenceRegion() const;
+    // A reference layer typed by the user: kept as the user's choice when it
+    // differs from the one the well gives. The default button returns to that.
+    void SetReferenceLayerByUser(int32_t layer);
+    void SetDefaultReferenceLayer();
+    // When the material panel is shown: a stored layer beyond the sub-layers
+    // in use falls back to the well's.
+    void ValidateReferenceLayer();
+    // Before the simulator input is written: the well's layer (unless the
+    // user chose one) and the well's region.
+    void UpdateReferenceLayerAndRegion();
+    // Sets the reference layer and region; the runtime object carries the
+    // same values for the host.
+    void SetProductionLayerAndRegion(int32_t layer, int32_t region);
+    // Dip and strike (degrees) of the base plane of a sub-layer.
+    void GetDipAndStrike(double& dip, double& strike, int layer) const;
+    // The point where the first open interval starts along the well.
+    void GetWellReferencePosition(double& x, double& y, double& z);
+
     // --- Messages ------------------------------------------------------------
     // Shows a message of the given kind (100-105) and returns the answer.
     bool bHandleError(int iErrorType, const std::string& strMessage);

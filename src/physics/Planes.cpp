@@ -1,0 +1,130 @@
+#include "model/engine/C2DCalculation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+// Below this plan-view cross product (world units squared) three nodes lie on
+// one straight line: the same tolerance as the straightness check.
+constexpr double kStraightTolerance = 1e-06;
+
+bool IsUsablePlane(const PLANE& plane)
+{
+    return std::isfinite(plane.a) && std::isfinite(plane.b) && std::isfinite(plane.c) &&
+           std::isfinite(plane.d) && plane.c != 0.0;
+}
+} // namespace
+
+bool C2DCalculation::CalculatePlanes(int mode)
+{
+    if (GetNumberOfSelectedNodes() != 3)
+        return false;
+    VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
+    std::array<int, 3> chosen{};
+    int found = 0;
+    for (int i = 0; i < geometry.iNumNodes && found < 3; ++i)
+        if (geometry.Area[i].selected)
+            chosen[found++] = i;
+    if (found != 3)
+        return false;
+
+    const int layers = std::clamp(geometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+    // Every plane is computed first, so that a refusal leaves the model as it was.
+    std::array<PLANE, vn::kMaxPlanes> planes{};
+    for (int k = 0; k <= layers; ++k) {
+        std::array<double, 3> px{}, py{}, pz{};
+        for (int p = 0; p < 3; ++p) {
+            const NODE& node = geometry.Area[chosen[p]];
+            double above = 0.0;
+            for (int j = 0; j < k; ++j)
+                above += node.thickness[j];
+            px[p] = node.x;
+            py[p] = node.y;
+            pz[p] = node.GetZ() - above;
+        }
+        PLANE& plane = planes[k];
+        plane.a = (py[1] - py[0]) * (pz[2] - pz[0]) - (pz[1] - pz[0]) * (py[2] - py[0]);
+        plane.b = (pz[1] - pz[0]) * (px[2] - px[0]) - (px[1] - px[0]) * (pz[2] - pz[0]);
+        plane.c = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+        // Nodes on one line in plan view give a vertical plane (or none): no
+        // layer top can be derived from it.
+        if (!(std::fabs(plane.c) >= kStraightTolerance)) {
+            bHandleError(100, RTData->resManager.Text("ST_VORONEL_RES_ERR_22"));
+            return false;
+        }
+        plane.d = plane.a * px[0] + plane.b * py[0] + plane.c * pz[0];
+        const double scale = std::max({std::fabs(plane.a), std::fabs(plane.b), std::fabs(plane.c)});
+        plane.a /= scale;
+        plane.b /= scale;
+        plane.c /= scale;
+        plane.d /= scale;
+    }
+    std::copy_n(planes.begin(), layers + 1, VNData->IFPlanes.begin());
+    DetermineThicknesses(mode);
+    return true;
+}
+
+void C2DCalculation::DetermineThicknesses(int /*mode*/)
+{
+    VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
+    const int layers = std::clamp(geometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+    for (int k = 0; k <= layers; ++k)
+        if (!IsUsablePlane(VNData->IFPlanes[k]))
+            return; // planes that were never fitted give no thicknesses
+    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    for (int i = 0; i < nodes; ++i) {
+        NODE& node = geometry.Area[i];
+        double previous = PlaneZ(0, node.x, node.y);
+        node.SetZ(-previous);
+        for (int k = 1; k <= layers; ++k) {
+            const double z = PlaneZ(k, node.x, node.y);
+            node.thickness[k - 1] = previous - z;
+            previous = z;
+        }
+    }
+}
+
+double C2DCalculation::PlaneZ(int plane, double x, double y) const
+{
+    const PLANE& p = VNData->IFPlanes[std::clamp(plane, 0, vn::kMaxPlanes - 1)];
+    if (p.c == 0.0)
+        return 0.0;
+    return (p.d - p.a * x - p.b * y) / p.c;
+}
+
+double C2DCalculation::DetermineThicknessAtPoint(double x, double y) const
+{
+    const int layers = std::clamp(VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+    return std::fabs(PlaneZ(0, x, y) - PlaneZ(layers, x, y));
+}
+
+double C2DCalculation::DetermineThicknessAtWellbore() const
+{
+    return DetermineThicknessAtPoint(VNData->WellConfig.dXPosition, VNData->WellConfig.dYPosition);
+}
+
+void C2DCalculation::ScaleReservoirThickness(double factor)
+{
+    if (!std::isfinite(factor))
+        return;
+    VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
+    const int layers = std::clamp(geometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const bool horizontal = VNData->WellConfig.iOrientation == 1;
+    const double wellDepth = VNData->WellConfig.dZPosition;
+    for (int i = 0; i < nodes; ++i) {
+        NODE& node = geometry.Area[i];
+        if (horizontal && !node.selected)
+            continue;
+        if (horizontal) {
+            // The top is scaled about the depth of the well.
+            const double top = -wellDepth + (node.GetZ() + wellDepth) * factor;
+            node.SetZ(-top);
+        }
+        for (int k = 0; k < layers; ++k)
+            node.thickness[k] *= factor;
+    }
+    if (horizontal)
+        CalculatePlanes(1);
+}
