@@ -241,10 +241,11 @@ const StringTable& WinFormStrings_de()
         {"ST_VORONEL_WELLDEPTH_OK", "Die horizontale Bohrung liegt vollständig in Schicht {0}."},
         {"ST_VORONEL_WELLPERF_CHK", "Prüft die Daten der offenen Intervalle."},
         {"ST_VORONEL_WELLPOS_ERR",
-         "Der Eintrittspunkt des Bohrlochs liegt außerhalb des Reservoirs. Öffnen Sie die "
-         "Registerkarte Reservoirgeometrie, um dies zu prüfen, und ziehen Sie den "
-         "Eintrittspunkt mit der Maus an eine gültige Stelle im Reservoir. Alternativ öffnen Sie "
-         "die Registerkarte Bohrlochkonfiguration und geben die Koordinaten genauer ein."},
+         "Der Anfang der horizontalen Bohrung (ihr Eintrittspunkt) liegt außerhalb des "
+         "Reservoirs. Öffnen Sie die Registerkarte Reservoirgeometrie, um dies zu prüfen, und "
+         "ziehen Sie den Eintrittspunkt mit der Maus an eine gültige Stelle im Reservoir. "
+         "Alternativ öffnen Sie die Registerkarte Bohrlochkonfiguration und geben die "
+         "Koordinaten des Bohrungsanfangs genauer ein."},
         {"ST_VORONEL_WELLPOS_ERR1",
          "Der Eintrittspunkt des Bohrlochs liegt außerhalb des Reservoirs. Öffnen Sie die "
          "Registerkarte Reservoirgeometrie, um dies zu prüfen, und ziehen Sie den "

@@ -249,12 +249,12 @@ const StringTable& WinFormStrings_en_US()
          "thickness of the sub layer or the slope of the planes that bound the layer."},
         {"ST_VORONEL_WELLDEPTH_OK", "The horizontal well lies entirely within layer {0}."},
         {"ST_VORONEL_WELLPERF_CHK", "Checks the open interval data."},
-        // The horizontal well's position error says what the vertical one says.
+        // The horizontal well's position error: its entry point is the heel.
         {"ST_VORONEL_WELLPOS_ERR",
-         "The entry point of the well is outside the reservoir. Open the Reservoir Geometry Tab "
-         "to confirm this and use the mouse to drag the entry point to a valid point within the "
-         "reservoir. Alternatively, open the Well Configuration Tab and enter the coordinates "
-         "more precisely."},
+         "The heel of the horizontal well (its entry point) is outside the reservoir. Open the "
+         "Reservoir Geometry Tab to confirm this and use the mouse to drag the entry point to a "
+         "valid point within the reservoir. Alternatively, open the Well Configuration Tab and "
+         "enter the coordinates of the heel more precisely."},
         {"ST_VORONEL_WELLPOS_ERR1",
          "The entry point of the well is outside the reservoir. Open the Reservoir Geometry Tab "
          "to confirm this and use the mouse to drag the entry point to a valid point within the "

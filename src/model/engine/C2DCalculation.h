@@ -3,6 +3,7 @@
 #include "VNNumDataPrep.h"
 #include "editing/CheckNode.h"
 #include "model/engine/DrawingPanel.h"
+#include "model/geometry/CRealPoint.h"
 #include "model/geometry/RegionVertices.h"
 #include "model/records/CReservoirData.h"
 #include "model/records/ReservoirShape.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 struct AXIS_GRID;
+struct CheckNode;
+struct OpenIntervalFindings;
 
 // The model engine: owns the model's tables for the whole process and holds
 // every operation that changes or tests the model. Its member functions are
@@ -97,8 +100,6 @@ class C2DCalculation {
     void PasteToEntireReservoir();
     void ApplyActiveStateToLayer(bool active);
     void ApplyActiveStateToSubLayers(bool active);
-    // 0-based sub-layer holding the well's depth (0 when none).
-    int GetWellSubLayer();
     // The material branch of the model check; true when it passes.
     bool bCheckMaterialProperties(CheckNode& node);
 
@@ -163,9 +164,49 @@ class C2DCalculation {
     bool bMovingXAxis = false;
     bool bMovingYAxis = false;
 
-    // --- Well (placeholder until the well checks are built) -----------------
-    // Screen rectangle of the radial composite zone, or nothing.
-    std::optional<IRECT> GetRadialCompositeRect();
+    // --- Well queries and checks --------------------------------------------
+    // Depths are turned into the upward frame of the planes (z = -depth).
+    // 0-based sub-layer holding a horizontal well's depth at the heel (0 when
+    // none holds it).
+    int GetWellSubLayer() const;
+    // Sub-layer of a horizontal well's heel: -1 above the top (or exactly on a
+    // plane), iNumSubLayers + 1 below the base.
+    int GetHorizontalWellAxisLayer() const;
+    // True when the horizontal well, from its heel to the end of its open
+    // intervals, crosses neither bounding plane of sub-layer k inside the
+    // reservoir.
+    bool bCheckHorizontalWellWithinLayer(int k) const;
+    // Where the axis of a vertical or deviated well meets the base plane;
+    // nothing when the base runs parallel to the axis.
+    std::optional<CRealPoint> VertWellExitPoint() const;
+    // Stores the exit point and penetrated length of a vertical or deviated
+    // well and returns the exit's x, y. True when the well leaves through the
+    // base below its entry and both ends lie in the same region.
+    bool bCheckVertWellSlant(double& dExitX, double& dExitY);
+    // The radial composite zone of sub-layer k fits in the region at (x, y).
+    bool bCheckRadialComposite(double dX, double dY, int k) const;
+    // Screen rectangle of the radial composite zone around the well, or
+    // nothing (no zone, or a side beyond the panel).
+    std::optional<IRECT> GetRadialCompositeRect() const;
+    // Largest damage radius over the sub-layers in use and its sub-layer (-1
+    // and 0.0 when none is positive).
+    double GetMaxDamageRadius(int& iSubLayer) const;
+    // Clearance from the region boundary at (x, y): 1.2 times the damage
+    // radius of the sub-layer, or 12 times the wellbore radius without one.
+    bool bCheckDamageRadius(double dX, double dY, int iSubLayer) const;
+    // Open interval i: its start or end lies inside the reservoir (horizontal
+    // well) or within the penetrated length (vertical well).
+    bool bCheckHorizontalPerforationStart(int i) const;
+    bool bCheckHorizontalPerforationEnd(int i) const;
+    bool bCheckVerticalPerforationStart(int i) const;
+    bool bCheckVerticalPerforationEnd(int i) const;
+    // The four tests of open interval i (limits, order, length) with their
+    // severity; the model check and the well panel both show them.
+    OpenIntervalFindings CheckOpenInterval(int i) const;
+    // Fills the well item of the model check with its entries; false when
+    // any entry holds an error (warnings leave it passing). The caller marks
+    // the well item itself.
+    bool bCheckWellConfiguration(CheckNode& wellNode);
 
     // --- Layers and bounding planes -----------------------------------------
     // Fits every plane through the three selected nodes and derives all node
@@ -321,7 +362,6 @@ class C2DCalculation {
     // Operations of other subsystems used here.
     int CheckGeometry(std::string& sError);
     void SetWellPosition(double dX, double dY);
-    double GetMaxDamageRadius(int& iSubLayer);
     double GetMaxReservoirXDimension() const;
     double GetMaxReservoirYDimension() const;
     void ZoomMapExtents();

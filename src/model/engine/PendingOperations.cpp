@@ -17,29 +17,11 @@ void NotBuiltYet(const char* operation)
 }
 } // namespace
 
-void C2DCalculation::UpdateWellRegion()
-{
-    NotBuiltYet("UpdateWellRegion (well column left as it was)");
-}
-
 // Reports no problem (0) until the model check exists.
 int C2DCalculation::CheckGeometry(std::string& /*sError*/)
 {
     NotBuiltYet("CheckGeometry (quick geometric check; reports no problem)");
     return 0;
-}
-
-void C2DCalculation::SetWellPosition(double /*dX*/, double /*dY*/)
-{
-    NotBuiltYet("SetWellPosition (the well stays where it was)");
-}
-
-// Reports no damage zone (0.0, sub-layer -1) until the well checks exist.
-double C2DCalculation::GetMaxDamageRadius(int& iSubLayer)
-{
-    NotBuiltYet("GetMaxDamageRadius (reports no damage zone)");
-    iSubLayer = -1;
-    return 0.0;
 }
 
 void C2DCalculation::ZoomMapExtents()
@@ -50,10 +32,4 @@ void C2DCalculation::ZoomMapExtents()
 void C2DCalculation::SetMapPosition()
 {
     NotBuiltYet("SetMapPosition (map backdrop)");
-}
-
-std::optional<IRECT> C2DCalculation::GetRadialCompositeRect()
-{
-    NotBuiltYet("GetRadialCompositeRect (screen rectangle of the radial composite zone)");
-    return std::nullopt;
 }
