@@ -71,7 +71,7 @@ int C2DCalculation::MaterialColumnsInUse() const
 
 int C2DCalculation::SubLayersInUse() const
 {
-    return std::clamp(VNData->ResGeometry.iNumSubLayers, 0, vn::kMaxSubLayers);
+    return std::clamp(VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
 }
 
 void C2DCalculation::PasteToAllRegionsInLayer()

@@ -87,7 +87,7 @@ class C2DCalculation {
     // The material column of the well: 0 with a radial composite zone,
     // otherwise the region holding the well (unchanged when none holds it).
     void UpdateWellRegion();
-    // Material columns and sub-layers in use.
+    // Material columns in use, and the sub-layers in use (at least one).
     int MaterialColumnsInUse() const;
     int SubLayersInUse() const;
     // The material panel's bulk commands: paste the clipboard into every
