@@ -1,5 +1,7 @@
 #include "DefaultHostData.h"
 
+#include "FluidCorrelations.h"
+
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -222,22 +224,46 @@ LAYER DefaultLayer()
 }
 
 namespace {
-// The stand-in host holds its PVT values per layer and reports them as they
-// are: the tools succeed when the current layer exists.
-int32_t ReportLayerValues(CWtideGlobalData* global, void* /*user*/)
+LAYER* CurrentLayer(CWtideGlobalData* global)
 {
-    return global != nullptr && global->lpLayers != nullptr && global->iCurrentLayer >= 0 &&
-                   global->iCurrentLayer < global->iNumLayers
-               ? 1
-               : 0;
+    if (global == nullptr || global->lpLayers == nullptr || global->iCurrentLayer < 0 ||
+        global->iCurrentLayer >= global->iNumLayers)
+        return nullptr;
+    return &global->lpLayers[global->iCurrentLayer];
 }
 
+// The PVT calculator: the properties of the stand-in fluid at the current
+// layer's pressure and temperature, oil or gas by the fluid type.
+int32_t CalculateFluidProperties(CWtideGlobalData* global, void* /*user*/)
+{
+    LAYER* layer = CurrentLayer(global);
+    if (layer == nullptr || !(layer->RockProp.fLayerPressure > 0.0))
+        return 0;
+    const BlackOilFluid fluid;
+    const ROCK_PROP& rock = layer->RockProp;
+    if (global->iFluidType == 0)
+        layer->OilPVT = OilProperties(fluid, rock.fLayerPressure, rock.fLayerTemperature,
+                                      rock.fWaterSaturation);
+    else
+        layer->GasPVT = GasProperties(fluid, rock.fLayerPressure, rock.fLayerTemperature,
+                                      rock.fWaterSaturation);
+    return 1;
+}
+
+// The pseudo-pressure tool of the stand-in host keeps the gas properties at
+// the layer pressure up to date; it has no table of its own to build.
+int32_t CalculatePseudoPressures(CWtideGlobalData* global, void* user)
+{
+    return CalculateFluidProperties(global, user);
+}
+
+// The stand-in host has no relative-permeability tool; nothing is read back.
 void NoRelativePermeabilityTool(CWtideGlobalData* /*global*/, void* /*user*/) {}
 } // namespace
 
 VN_FLUID_PROPERTY_SERVICE FluidPropertyService()
 {
-    return VN_FLUID_PROPERTY_SERVICE{ReportLayerValues, ReportLayerValues,
+    return VN_FLUID_PROPERTY_SERVICE{CalculateFluidProperties, CalculatePseudoPressures,
                                      NoRelativePermeabilityTool, nullptr};
 }
 } // namespace vnhost

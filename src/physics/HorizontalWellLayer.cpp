@@ -6,20 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-int SubLayersInUse(const VNResData& model)
-{
-    return std::clamp(model.ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
-}
-} // namespace
-
 int C2DCalculation::GetWellSubLayer() const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     const double x = well.dXPosition;
     const double y = well.dYPosition;
     const double z = -well.dZPosition;
-    const int layers = SubLayersInUse(*VNData);
+    const int layers = SubLayersInUse();
     for (int k = 0; k < layers; ++k)
         if (z < PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
             return k;
@@ -32,7 +25,7 @@ int C2DCalculation::GetHorizontalWellAxisLayer() const
     const double x = well.dXPosition;
     const double y = well.dYPosition;
     const double z = -well.dZPosition;
-    const int layers = SubLayersInUse(*VNData);
+    const int layers = SubLayersInUse();
     if (z >= PlaneZ(0, x, y))
         return -1;
     if (z <= PlaneZ(layers, x, y))
@@ -46,7 +39,7 @@ int C2DCalculation::GetHorizontalWellAxisLayer() const
 
 bool C2DCalculation::bCheckHorizontalWellWithinLayer(int k) const
 {
-    const int layers = SubLayersInUse(*VNData);
+    const int layers = SubLayersInUse();
     if (k < 0 || k >= layers)
         return false;
     WELL_CONFIG horizontal = VNData->WellConfig;

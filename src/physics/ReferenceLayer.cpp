@@ -40,7 +40,7 @@ int32_t C2DCalculation::GetReferenceLayer()
     double z = -well.dZPosition;
     if (well.iOrientation != 1)
         GetWellReferencePosition(x, y, z);
-    const int layers = std::clamp(VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+    const int layers = SubLayersInUse();
     for (int k = 0; k < layers; ++k)
         if (z <= PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
             return k + 1;

@@ -120,8 +120,7 @@ class WellCheck {
 
     bool Depth(CheckNode& node)
     {
-        const int layers =
-            std::clamp(m_engine.VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+        const int layers = m_engine.SubLayersInUse();
         const int layer = m_engine.GetHorizontalWellAxisLayer();
         if (layer == -1)
             return Fail(node, Text("ST_VORONEL_WELLDEPTH_ERR1"), CheckTarget::WellTab);

@@ -21,7 +21,7 @@ CRealPoint DownwardDirection(const WELL_CONFIG& well)
 std::optional<CRealPoint> C2DCalculation::VertWellExitPoint() const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
-    const int layers = std::clamp(VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+    const int layers = SubLayersInUse();
     const PLANE& base = VNData->IFPlanes[layers];
     const CRealPoint top(well.dXPosition, well.dYPosition,
                          PlaneZ(0, well.dXPosition, well.dYPosition));

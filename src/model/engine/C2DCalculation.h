@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VNNumDataPrep.h"
+#include "editing/CheckNode.h"
 #include "model/engine/DrawingPanel.h"
 #include "model/geometry/CRealPoint.h"
 #include "model/geometry/RegionVertices.h"
@@ -76,9 +77,43 @@ class C2DCalculation {
     // temperature of the current material out, PVT values back in.
     bool SetupPVTData();
     bool GetPVTData(int fluidType);
+    // The material tab's host tools after the panel was read: the PVT
+    // calculator (true when values came back into the current material), the
+    // pseudo-pressure tool (true when it ran; otherwise the layer's values are
+    // taken back) and the relative-permeability tool.
+    bool RunPVTCalculator();
+    bool RunPseudoPressures();
+    void RunRelativePermeabilities();
     // The material column of the well: 0 with a radial composite zone,
     // otherwise the region holding the well (unchanged when none holds it).
     void UpdateWellRegion();
+    // Material columns in use, and the sub-layers in use (at least one).
+    int MaterialColumnsInUse() const;
+    int SubLayersInUse() const;
+    // The material panel's bulk commands: paste the clipboard into every
+    // column of the current sub-layer, into every sub-layer of the current
+    // column, or everywhere (with the current principal direction); give
+    // every column of the sub-layer, or every sub-layer of the column, an
+    // activity. The current sub-layer and column stay as they were.
+    void PasteToAllRegionsInLayer();
+    void PasteToAllLayersInRegion();
+    void PasteToEntireReservoir();
+    void ApplyActiveStateToLayer(bool active);
+    void ApplyActiveStateToSubLayers(bool active);
+    // The material branch of the model check; true when it passes.
+    bool bCheckMaterialProperties(CheckNode& node);
+
+    // Permeabilities of the well's column in a sub-layer and the effective
+    // permeability the well sees there (0 for a degenerate layer or well).
+    struct WellPermeability {
+        double kx = 0.0;
+        double ky = 0.0;
+        double kz = 0.0;
+        double k = 0.0;
+    };
+    WellPermeability EffectivePermeabilityAtWell(int layer);
+    void SetDirectionalDamagePerms(int layer, const WellPermeability& perm, bool requireBoth);
+    bool HasDistinctDamageRadius(double damageRadius) const;
 
     // --- Geometry helpers, hit tests and geometric validity -----------------
     // 2D vector helpers. A missing (null) vector gives the neutral result.

@@ -1,0 +1,136 @@
+#include "model/engine/C2DCalculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The values that travel through the clipboard: rock and fluid, not the
+// principal direction and not the activity.
+void CopyClipboardFields(const REGIONAL_MATERIAL_PROPS& from, REGIONAL_MATERIAL_PROPS& to)
+{
+    to.dFVF = from.dFVF;
+    to.dViscosity = from.dViscosity;
+    to.dCompressibility = from.dCompressibility;
+    to.dTemperature = from.dTemperature;
+    to.dPressure = from.dPressure;
+    to.dXPerm = from.dXPerm;
+    to.dYPerm = from.dYPerm;
+    to.dZPerm = from.dZPerm;
+    to.dPorosity = from.dPorosity;
+}
+
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-07;
+}
+} // namespace
+
+void C2DCalculation::CutPasteRegionalMaterials(int mode)
+{
+    RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
+    const int layer = RTData->iCurrentSubLayer;
+    const int column = RTData->iCurrentRegion;
+    if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers || column < 0 ||
+        column >= regional.Regions())
+        return;
+    WELLBORE_MATERIAL_PROPS& well = VNData->MaterialProperties.Well[layer];
+    if (mode == 1) {
+        CopyClipboardFields(regional(layer, column), PasteBuf);
+        Paste2Buf = well;
+    } else if (mode == 2) {
+        CopyClipboardFields(PasteBuf, regional(layer, column));
+        well = Paste2Buf;
+    }
+}
+
+void C2DCalculation::CopyRegionMaterials(int layer, int from, int to)
+{
+    RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
+    if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers || from < 0 || to < 0 ||
+        from >= regional.Regions() || to >= regional.Regions())
+        return;
+    CopyClipboardFields(regional(layer, from), regional(layer, to));
+    regional(layer, to).bActive = regional(layer, from).bActive;
+}
+
+bool C2DCalculation::bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1,
+                                           const REGIONAL_MATERIAL_PROPS& m2) const
+{
+    return Near(m1.dCompressibility, m2.dCompressibility) && Near(m1.dFVF, m2.dFVF) &&
+           Near(m1.dPorosity, m2.dPorosity) && Near(m1.dPressure, m2.dPressure) &&
+           Near(m1.dTemperature, m2.dTemperature) && Near(m1.dViscosity, m2.dViscosity) &&
+           Near(m1.dXPerm, m2.dXPerm) && Near(m1.dYPerm, m2.dYPerm) && Near(m1.dZPerm, m2.dZPerm);
+}
+
+int C2DCalculation::MaterialColumnsInUse() const
+{
+    const int columns =
+        VNData->ResGeometry.iNumRadialRegions + VNData->ReservoirAreal.iNumRegions - 1;
+    return std::clamp(columns, 0, VNData->MaterialProperties.Regional.Regions());
+}
+
+int C2DCalculation::SubLayersInUse() const
+{
+    return std::clamp(VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
+}
+
+void C2DCalculation::PasteToAllRegionsInLayer()
+{
+    const int keepRegion = RTData->iCurrentRegion;
+    for (int c = 0; c < MaterialColumnsInUse(); ++c) {
+        RTData->iCurrentRegion = c;
+        CutPasteRegionalMaterials(2);
+    }
+    RTData->iCurrentRegion = keepRegion;
+}
+
+void C2DCalculation::PasteToAllLayersInRegion()
+{
+    const int keepLayer = RTData->iCurrentSubLayer;
+    for (int k = 0; k < SubLayersInUse(); ++k) {
+        RTData->iCurrentSubLayer = k;
+        CutPasteRegionalMaterials(2);
+    }
+    RTData->iCurrentSubLayer = keepLayer;
+}
+
+void C2DCalculation::PasteToEntireReservoir()
+{
+    RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
+    const int keepLayer = RTData->iCurrentSubLayer;
+    const int keepRegion = RTData->iCurrentRegion;
+    if (!regional.IsAllocated() || keepLayer < 0 || keepLayer >= vn::kMaxSubLayers ||
+        keepRegion < 0 || keepRegion >= regional.Regions())
+        return;
+    const double direction = regional(keepLayer, keepRegion).dXPrincipalDir;
+    for (int k = 0; k < SubLayersInUse(); ++k) {
+        for (int c = 0; c < MaterialColumnsInUse(); ++c) {
+            RTData->iCurrentSubLayer = k;
+            RTData->iCurrentRegion = c;
+            CutPasteRegionalMaterials(2);
+            regional(k, c).dXPrincipalDir = direction;
+        }
+    }
+    RTData->iCurrentSubLayer = keepLayer;
+    RTData->iCurrentRegion = keepRegion;
+}
+
+void C2DCalculation::ApplyActiveStateToLayer(bool active)
+{
+    RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
+    const int layer = RTData->iCurrentSubLayer;
+    if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers)
+        return;
+    for (int c = 0; c < MaterialColumnsInUse(); ++c)
+        regional(layer, c).bActive = active;
+}
+
+void C2DCalculation::ApplyActiveStateToSubLayers(bool active)
+{
+    RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
+    const int column = RTData->iCurrentRegion;
+    if (!regional.IsAllocated() || column < 0 || column >= regional.Regions())
+        return;
+    for (int k = 0; k < SubLayersInUse(); ++k)
+        regional(k, column).bActive = active;
+}
