@@ -4,21 +4,6 @@
 #include <cmath>
 
 namespace {
-// The values that travel through the clipboard: rock and fluid, not the
-// principal direction and not the activity.
-void CopyClipboardFields(const REGIONAL_MATERIAL_PROPS& from, REGIONAL_MATERIAL_PROPS& to)
-{
-    to.dFVF = from.dFVF;
-    to.dViscosity = from.dViscosity;
-    to.dCompressibility = from.dCompressibility;
-    to.dTemperature = from.dTemperature;
-    to.dPressure = from.dPressure;
-    to.dXPerm = from.dXPerm;
-    to.dYPerm = from.dYPerm;
-    to.dZPerm = from.dZPerm;
-    to.dPorosity = from.dPorosity;
-}
-
 bool Near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-07;
@@ -35,10 +20,10 @@ void C2DCalculation::CutPasteRegionalMaterials(int mode)
         return;
     WELLBORE_MATERIAL_PROPS& well = VNData->MaterialProperties.Well[layer];
     if (mode == 1) {
-        CopyClipboardFields(regional(layer, column), PasteBuf);
+        CopyRockAndFluid(regional(layer, column), PasteBuf);
         Paste2Buf = well;
     } else if (mode == 2) {
-        CopyClipboardFields(PasteBuf, regional(layer, column));
+        CopyRockAndFluid(PasteBuf, regional(layer, column));
         well = Paste2Buf;
     }
 }
@@ -49,7 +34,7 @@ void C2DCalculation::CopyRegionMaterials(int layer, int from, int to)
     if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers || from < 0 || to < 0 ||
         from >= regional.Regions() || to >= regional.Regions())
         return;
-    CopyClipboardFields(regional(layer, from), regional(layer, to));
+    CopyRockAndFluid(regional(layer, from), regional(layer, to));
     regional(layer, to).bActive = regional(layer, from).bActive;
 }
 

@@ -2,22 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-// The regional fields that travel with a material copy between sub-layers.
-void CopyRockAndFluid(const REGIONAL_MATERIAL_PROPS& from, REGIONAL_MATERIAL_PROPS& to)
-{
-    to.dFVF = from.dFVF;
-    to.dViscosity = from.dViscosity;
-    to.dCompressibility = from.dCompressibility;
-    to.dTemperature = from.dTemperature;
-    to.dPressure = from.dPressure;
-    to.dXPerm = from.dXPerm;
-    to.dYPerm = from.dYPerm;
-    to.dZPerm = from.dZPerm;
-    to.dPorosity = from.dPorosity;
-}
-} // namespace
-
 bool C2DCalculation::InsertLayer(int layer)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;

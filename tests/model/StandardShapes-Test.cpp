@@ -1,36 +1,20 @@
-#include "ModelFixture.h"
-#include "TestPanel.h"
-#include "host/ModuleState.h"
+#include "ViewFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-class StandardShapesTest : public ModelFixture {
-  protected:
-    StandardShapesTest() { engine.SetDrawingPanel(&panel); }
-    ~StandardShapesTest() override { engine.SetDrawingPanel(nullptr); }
+using StandardShapesTest = ViewFixture;
+engine.SetZoomWindow();
+}
 
-    void ResizePanelTo(int width, int height)
-    {
-        panel.width = width;
-        panel.height = height;
-        engine.rScreen = panel.Bounds();
-    }
-
-    // Asks for a world window and fits it to the panel, as a paint does.
-    void ShowWindow(double left, double right, double bottom, double top)
-    {
-        engine.rCurrentZoomRectangle = DRECT{bottom, left, top, right};
-        engine.SetZoomWindow();
-    }
-
-    TestPanel panel{800, 400};
-    C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
-    VNResData& model = *CFrmMainStatics::VNData;
-    CReservoirData& rt = *CFrmMainStatics::RTData;
-};
+TestPanel panel{800, 400};
+C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
+VNResData& model = *CFrmMainStatics::VNData;
+CReservoirData& rt = *CFrmMainStatics::RTData;
+}
+;
 
 struct Offset {
     double dx, dy;
@@ -134,7 +118,7 @@ TEST_F(StandardShapesTest, ASquareOnTheDefaultWindowHasRadius900)
 
 TEST_F(StandardShapesTest, ATriangleOfRadius900SnapsToTheGrid)
 {
-    ResizePanelTo(400, 400);
+    ResizePanel(400, 400);
     ShowWindow(-1000.0, 1000.0, -1000.0, 1000.0); // radius 0.9 * 1000, 5 units per pixel
     model.ResGeometry.iStandardShape = 1;
     ASSERT_TRUE(engine.CreateStandardShape());

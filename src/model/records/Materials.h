@@ -21,6 +21,21 @@ struct REGIONAL_MATERIAL_PROPS {
     bool bActive = true;
 };
 
+// Copies the rock and fluid values of a material: everything but the
+// principal direction and the activity (what the material clipboard holds).
+inline void CopyRockAndFluid(const REGIONAL_MATERIAL_PROPS& from, REGIONAL_MATERIAL_PROPS& to)
+{
+    to.dFVF = from.dFVF;
+    to.dViscosity = from.dViscosity;
+    to.dCompressibility = from.dCompressibility;
+    to.dTemperature = from.dTemperature;
+    to.dPressure = from.dPressure;
+    to.dXPerm = from.dXPerm;
+    to.dYPerm = from.dYPerm;
+    to.dZPerm = from.dZPerm;
+    to.dPorosity = from.dPorosity;
+}
+
 // Near-well properties of one sub-layer.
 struct WELLBORE_MATERIAL_PROPS {
     double dMechSkin = 0.0;
