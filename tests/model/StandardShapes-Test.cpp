@@ -6,15 +6,6 @@
 
 namespace {
 using StandardShapesTest = ViewFixture;
-engine.SetZoomWindow();
-}
-
-TestPanel panel{800, 400};
-C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
-VNResData& model = *CFrmMainStatics::VNData;
-CReservoirData& rt = *CFrmMainStatics::RTData;
-}
-;
 
 struct Offset {
     double dx, dy;
