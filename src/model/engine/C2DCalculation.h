@@ -77,6 +77,19 @@ class C2DCalculation {
     // otherwise the region holding the well (unchanged when none holds it).
     void UpdateWellRegion();
 
+    // --- Used by the main window -----------------------------------------------
+    // Sub-layer of a horizontal well's axis at the well: -1 above the
+    // reservoir (or exactly on an inner plane), iNumSubLayers + 1 below it.
+    int GetHorizontalWellAxisLayer() const;
+    // Placeholders until their subsystems are merged (PendingOperations.cpp):
+    // the layer holding the well's reference point (layers), the region
+    // colours (2D rendering) and the undo snapshot (snapshots).
+    int32_t GetReferenceLayer();
+    void AssignColoursToRegionsByIndex();
+    void AssignColoursToRegionsByMaterial();
+    bool SaveCurrentModel();
+    // --- End of the main window's block ----------------------------------------
+
     // --- Geometry helpers, hit tests and geometric validity -----------------
     // 2D vector helpers. A missing (null) vector gives the neutral result.
     static double vDotProduct(const VECTOR2D* p, const VECTOR2D* q);

@@ -40,8 +40,7 @@ bool C2DCalculation::bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& /*m1*/
     return false;
 }
 
-void C2DCalculation::CalculateSkin(double /*damageRadius*/, double /*damagePerm*/,
-                                   int /*subLayer*/)
+void C2DCalculation::CalculateSkin(double /*damageRadius*/, double /*damagePerm*/, int /*subLayer*/)
 {
     NotBuiltYet("CalculateSkin");
 }
@@ -124,4 +123,27 @@ std::optional<IRECT> C2DCalculation::GetRadialCompositeRect()
 {
     NotBuiltYet("GetRadialCompositeRect (screen rectangle of the radial composite zone)");
     return std::nullopt;
+}
+
+// Sub-layer 1 until the layer planes are merged.
+int32_t C2DCalculation::GetReferenceLayer()
+{
+    NotBuiltYet("GetReferenceLayer (reports sub-layer 1)");
+    return 1;
+}
+
+void C2DCalculation::AssignColoursToRegionsByIndex()
+{
+    NotBuiltYet("AssignColoursToRegionsByIndex (region colours)");
+}
+
+void C2DCalculation::AssignColoursToRegionsByMaterial()
+{
+    NotBuiltYet("AssignColoursToRegionsByMaterial (region colours)");
+}
+
+bool C2DCalculation::SaveCurrentModel()
+{
+    NotBuiltYet("SaveCurrentModel (undo snapshot)");
+    return false;
 }
