@@ -534,8 +534,8 @@ void CFrmMain::CFrmMain_Resize()
         return;
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);
-    const vn::ui::BackPanelLayout p =
-        vn::ui::LayOutBackPanel(ResBackPanel->width(), ResBackPanel->height());
+    const vn::ui::BackPanelLayout p = vn::ui::LayOutBackPanel(
+        ResBackPanel->width(), ResBackPanel->height(), toolStrip3->sizeHint().width());
 
     // 1. The drawing panel.
     m_drawingPanel->setGeometry(p.panel);

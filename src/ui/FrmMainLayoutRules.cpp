@@ -20,9 +20,9 @@ int DrawingPanelHeight(int backHeight)
     return std::max(2, h);
 }
 
-BackPanelLayout LayOutBackPanel(int backWidth, int backHeight)
+BackPanelLayout LayOutBackPanel(int backWidth, int backHeight, int toolbarWidth)
 {
-    return {
-        QRect(kPanelLeft, kPanelTop, DrawingPanelWidth(backWidth), DrawingPanelHeight(backHeight))};
+    const int left = std::max(kPanelLeft, toolbarWidth + kToolbarGap + 2);
+    return {QRect(left, kPanelTop, DrawingPanelWidth(backWidth), DrawingPanelHeight(backHeight))};
 }
 } // namespace vn::ui

@@ -24,5 +24,7 @@ int DrawingPanelHeight(int backHeight);
 struct BackPanelLayout {
     QRect panel;
 };
-BackPanelLayout LayOutBackPanel(int backWidth, int backHeight);
+// The panel starts at kPanelLeft, or further right when the draw toolbar
+// (`toolbarWidth` wide, kToolbarGap left of the panel) needs more room.
+BackPanelLayout LayOutBackPanel(int backWidth, int backHeight, int toolbarWidth = 0);
 } // namespace vn::ui

@@ -156,6 +156,7 @@ void CFrmMain::BuildToolbars()
 
     // Draw toolbar, left of the drawing panel.
     toolStrip3 = Strip(this, "toolStrip3", "Draw Toolbar", Qt::Vertical);
+    toolStrip3->setIconSize(QSize(20, 20));
     tBtnSelect = Tool(toolStrip3, "tBtnSelect", ToolIcon(ToolGlyph::Select), "Select");
     tBtnMove = Tool(toolStrip3, "tBtnMove", ToolIcon(ToolGlyph::Move), "Move");
     tBtnDraw = Tool(toolStrip3, "tBtnDraw", ToolIcon(ToolGlyph::Draw), "Draw");
