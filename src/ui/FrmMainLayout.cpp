@@ -530,7 +530,7 @@ QWidget* CFrmMain::BuildModelCheckTab()
 
 void CFrmMain::CFrmMain_Resize()
 {
-    if (isMinimized() || ResBackPanel == nullptr)
+    if (isMinimized() || ResBackPanel == nullptr || !ModelExists())
         return;
     const bool wasUpdating = updatesEnabled();
     setUpdatesEnabled(false);

@@ -3,6 +3,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 class FrmMainLifeCycleTest : public FrmMainFixture {
   protected:
@@ -164,4 +166,21 @@ TEST_F(FrmMainLifeCycleTest, LoadShowsTheRunCountAndLocksTheScales)
     EXPECT_TRUE(Box("txtX")->text().isEmpty());
     EXPECT_EQ(window->font().family(), "Carlito");
     EXPECT_EQ(window->font().pointSize(), 11);
+}
+
+TEST_F(FrmMainLifeCycleTest, OkKeepsTheMultiphaseOptionTheUserChose)
+{
+    CWtideGlobalData global{};
+    CFrmMainStatics::SetWtideGlobalData(&global);
+    hostRecord.iFluidType = 2;
+    window = std::make_unique<CFrmMain>(&hostRecord);
+    window->show();
+    QApplication::processEvents();
+    SelectTab(2);
+    Find<QCheckBox>("checkBox3")->click();
+    const int result = RunModal([this] { Find<QPushButton>("btnOK")->click(); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(global.bgMultiphasePseudo, 1);
+    EXPECT_TRUE(rt().bgMultiphasePseudo);
+    EXPECT_EQ(hostRecord.iFluidType, 2);
 }
