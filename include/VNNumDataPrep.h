@@ -286,6 +286,14 @@ VN_EXPORT int32_t CFrmMain_CheckAllParameters(void* frm);
 VN_EXPORT void CFrmMain_ReplayVoronelTCX(void* frm);
 VN_EXPORT void CFrmMain_DeleteVoronelFile(void* frm);
 VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
+/* Renders the window into a PNG file without showing it on a screen (start
+ * the host with QT_QPA_PLATFORM=offscreen to run headless): loads the window as
+ * showing it would (reading the page's settings file), resizes it to width x
+ * height when both are positive, selects tab `tab` (0 geometry, 1 well,
+ * 2 materials, 3 run mode, 4 model check) and saves the picture. Returns 1
+ * when the file was written, 0 otherwise. */
+VN_EXPORT int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
+                                         const char* path);
 
 VN_EXPORT void CFrmMain_SetPagePath(const char* path);
 VN_EXPORT void CFrmMain_SetSimTime(double hours);

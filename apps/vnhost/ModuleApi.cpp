@@ -33,14 +33,26 @@ bool LoadModule(const std::string& path, ModuleApi& api, std::string* error)
            Resolve(h, "CFrmMain_SetMenuHandler", api.SetMenuHandler, error) &&
            Resolve(h, "CFrmMain_Create", api.Create, error) &&
            Resolve(h, "CFrmMain_ShowDialog", api.ShowDialog, error) &&
-           Resolve(h, "CFrmMain_Destroy", api.Destroy, error);
+           Resolve(h, "CFrmMain_Destroy", api.Destroy, error) &&
+           Resolve(h, "CFrmMain_RenderToImage", api.RenderToImage, error);
 }
 
-std::string DefaultModulePath()
+namespace {
+std::filesystem::path ProgramFolder()
 {
     std::error_code ec;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const auto folder = ec ? std::filesystem::current_path() : program.parent_path();
-    return (folder.parent_path() / "lib" / "libVNNumDataPrep.so").string();
+    return ec ? std::filesystem::current_path() : program.parent_path();
+}
+} // namespace
+
+std::string DefaultModulePath()
+{
+    return (ProgramFolder().parent_path() / "lib" / "libVNNumDataPrep.so").string();
+}
+
+std::string DefaultRunTimeFolder()
+{
+    return (ProgramFolder().parent_path() / "share" / "VNNumDataPrep").string() + "/";
 }
 } // namespace vnhost

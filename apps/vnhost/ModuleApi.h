@@ -20,10 +20,14 @@ struct ModuleApi {
     decltype(&::CFrmMain_Create) Create = nullptr;
     decltype(&::CFrmMain_ShowDialog) ShowDialog = nullptr;
     decltype(&::CFrmMain_Destroy) Destroy = nullptr;
+    decltype(&::CFrmMain_RenderToImage) RenderToImage = nullptr;
 };
 
 // Loads the module; on failure returns false with the reason in *error.
 bool LoadModule(const std::string& path, ModuleApi& api, std::string* error);
 // The module beside this program: <program folder>/../lib/libVNNumDataPrep.so.
 std::string DefaultModulePath();
+// The host's run-time folder, holding the module's help:
+// <program folder>/../share/VNNumDataPrep/.
+std::string DefaultRunTimeFolder();
 } // namespace vnhost

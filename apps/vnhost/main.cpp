@@ -4,19 +4,30 @@
 // handed back.
 #include "DefaultHostData.h"
 #include "ModuleApi.h"
+#include "host/Registry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 
 namespace {
 const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
+    "       vnhost screenshot --page DIR --tab N --out FILE.png [--size WxH]\n"
+    "                         [--module FILE] [--units oilfield|metric]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
     "the module handed back when the window closes.\n"
+    "\n"
+    "screenshot renders the main window headless (Qt's offscreen platform)\n"
+    "into a PNG file instead of showing it: the window loads the page as it\n"
+    "would on screen, shows tab N (0 Reservoir Geometry, 1 Well Configuration,\n"
+    "2 Material Properties, 3 Run Mode, 4 Model Check) and is saved at its\n"
+    "default size, or at --size WxH pixels.\n"
     "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
     "                 (created when missing; default: ./page)\n"
@@ -26,28 +37,86 @@ const char* const kUsage =
     "                 units either way):\n"
     "                   oilfield  ft, md, psia, cp, degrees F, 1/psi (default)\n"
     "                   metric    m, md, bar, cP, degrees C, 1/bar, m3/d\n"
+    "  --tab N        (screenshot) the tab to show, 0 to 4\n"
+    "  --out FILE     (screenshot) the PNG file to write\n"
+    "  --size WxH     (screenshot) the window size in pixels\n"
     "  --help         this text\n"
     "\n"
     "Environment:\n"
     "  VNNUMDATAPREP_NONINTERACTIVE=1  never open a dialog; messages go to\n"
     "                                  standard error\n"
-    "  VNNUMDATAPREP_REGISTRY=FILE     the registry stand-in (INI file)\n"
+    "  VNNUMDATAPREP_REGISTRY=FILE     the registry stand-in (INI file), where\n"
+    "                                  vnhost records its run-time folder\n"
+    "                                  (../share/VNNumDataPrep beside the program,\n"
+    "                                  holding the module's help pages)\n"
     "  VNNUMDATAPREP_CULTURE=NAME      the user-interface culture (\"de-DE\": German\n"
     "                                  texts, decimal comma); default from LANG\n";
 
 constexpr double kSimulationTime = 100.0; // hours
+// Where vnhost records its run-time folder in the registry.
+constexpr const char* kRegConf = "Conf";
+constexpr const char* kRegName = "RunTimeFolder";
+constexpr const char* kRegIniFile = "VNHost";
+constexpr const char* kRegKeyLocation = "Software/VNHost";
 
 struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
+    bool screenshot = false;
+    int tab = 0;
+    std::string out;
+    int width = 0;
+    int height = 0;
 };
+
+// "WxH" with both positive.
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    try {
+        width = std::stoi(text.substr(0, x));
+        height = std::stoi(text.substr(x + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0;
+}
 
 // Parses the command line; returns -1 to go on, else the exit code.
 int ParseOptions(int argc, char** argv, Options& options)
 {
-    for (int i = 1; i < argc; ++i) {
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "screenshot") {
+        options.screenshot = true;
+        first = 2;
+    }
+    for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (options.screenshot && (arg == "--tab" || arg == "--out" || arg == "--size") &&
+            i + 1 < argc) {
+            const std::string value = argv[++i];
+            bool good = true;
+            if (arg == "--out") {
+                options.out = value;
+            } else if (arg == "--size") {
+                good = ParseSize(value, options.width, options.height);
+            } else {
+                try {
+                    options.tab = std::stoi(value);
+                } catch (const std::exception&) {
+                    good = false;
+                }
+                good = good && options.tab >= 0 && options.tab <= 4;
+            }
+            if (!good) {
+                std::fprintf(stderr, "vnhost: bad value '%s' for %s\n", value.c_str(), arg.c_str());
+                return 2;
+            }
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -68,6 +137,10 @@ int ParseOptions(int argc, char** argv, Options& options)
         }
         std::fprintf(stderr, "vnhost: unknown or incomplete option '%s'\n\n%s", arg.c_str(),
                      kUsage);
+        return 2;
+    }
+    if (options.screenshot && options.out.empty()) {
+        std::fprintf(stderr, "vnhost: screenshot needs --out FILE.png\n\n%s", kUsage);
         return 2;
     }
     return -1;
@@ -123,6 +196,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string page = std::filesystem::absolute(options.page).string() + "/";
+    // Headless rendering: no display needed, and no dialog may wait for an
+    // answer.
+    if (options.screenshot) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 0);
+    }
 
     vnhost::ModuleApi api;
     std::string error;
@@ -145,7 +224,12 @@ int main(int argc, char** argv)
     api.UnitTitleCopy(&titles);
     api.SetPagePath(page.c_str());
     api.SetSimTime(kSimulationTime);
-    api.SetVNRegData("Conf", "RunTimeFolder", "VNHost", "Software/VNHost");
+    api.SetVNRegData(kRegConf, kRegName, kRegIniFile, kRegKeyLocation);
+    // Where the host is installed, as its installer would record it.
+    if (!vn::WriteRegistryValue(vn::RegistryKeyPath(kRegKeyLocation, kRegIniFile, kRegConf),
+                                kRegName, vnhost::DefaultRunTimeFolder()))
+        std::fprintf(stderr, "vnhost: cannot record the run-time folder in '%s'\n",
+                     vn::RegistryFilePath().c_str());
     api.SetWtideGlobalData(&global);
     api.SetFluidPropertyService(&service);
     api.SetMenuHandler(PostSaveCommand, nullptr);
@@ -154,6 +238,17 @@ int main(int argc, char** argv)
     if (window == nullptr) {
         std::fputs("vnhost: the module could not build its main window\n", stderr);
         return 1;
+    }
+    if (options.screenshot) {
+        const int32_t saved = api.RenderToImage(window, options.tab, options.width, options.height,
+                                                options.out.c_str());
+        api.Destroy(window);
+        if (saved != 1) {
+            std::fprintf(stderr, "vnhost: could not write '%s'\n", options.out.c_str());
+            return 1;
+        }
+        std::printf("vnhost: wrote %s\n", options.out.c_str());
+        return 0;
     }
     const int32_t result = api.ShowDialog(window);
     api.Destroy(window);

@@ -29,9 +29,16 @@ bool AcceptModel()
 
 void FinishAccept()
 {
-    if (CFrmMainStatics::RTData)
-        CFrmMainStatics::RTData->bgMultiphasePseudo =
-            CFrmMainStatics::RTData->bOriginalMutliphaseOption;
+    if (!CFrmMainStatics::RTData)
+        return;
+    CReservoirData& rt = *CFrmMainStatics::RTData;
+    // The host's global data object holds the option the user accepted; the
+    // runtime object mirrors it. Without one the option goes back to the one
+    // the window opened with.
+    if (const CWtideGlobalData* global = CFrmMainStatics::objWtide)
+        rt.bgMultiphasePseudo = global->bgMultiphasePseudo != 0;
+    else
+        rt.bgMultiphasePseudo = rt.bOriginalMutliphaseOption;
 }
 
 void CancelModel()

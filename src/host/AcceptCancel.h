@@ -10,7 +10,9 @@ namespace vn {
 // leaves the marks as they were and returns false so that the window stays
 // open.
 bool AcceptModel();
-// After the window closed with OK: the multiphase option the window opened with.
+// After the window closed with OK: the runtime object's multiphase option
+// mirrors the host's global data object again (without one, it is the option
+// the window opened with).
 void FinishAccept();
 // Cancel: the data count as not initialised, and the fluid type and multiphase
 // option the window opened with come back.

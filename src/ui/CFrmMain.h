@@ -6,14 +6,35 @@
 
 #include <QDialog>
 
+#include <array>
+#include <string>
 #include <string_view>
 
 class CDrawingPanel;
 class QAction;
+class QActionGroup;
+class QCheckBox;
+class QGroupBox;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
 class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QPlainTextEdit;
 
 // The module's main window, shown modally by the host. It inherits the
-// process-wide model and the host's values as statics.
+// process-wide model and the host's values as statics. Its parts live in
+// several files: the controls and their layout (FrmMainLayout.cpp), the life
+// cycle (CFrmMain.cpp), the well panel, the material panel and its commands,
+// the toolbars and the context menu, printing and help.
 class CFrmMain final : public QDialog, public CFrmMainStatics {
     Q_OBJECT
   public:
@@ -34,16 +55,292 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     static void LoadResourceString(QAction* Control, int iCtrlType, std::string_view strBaseName,
                                    vn::StringTableSource objAssembly = nullptr);
 
+    // --- Panels: values between the boxes and the model -----------------------
+    void GetWellParameters();
+    void DisplayWellParameters();
+    void GetMaterialParameters();
+    void DisplayMaterialParameters();
+    void SetMaterialParametersColours(const REGIONAL_MATERIAL_PROPS& pMaterial, int iLayer);
+    void DisplayWellboreDamageTextboxes();
+    void EnableMaterialParametersTextboxes();
+    void DisableMaterialParametersTextboxes();
+    void ToggleWellBoreOpenIntervalTextBox(int iCompletions);
+    void SetUpViewLayer();
+    // The context menu's enabling and check marks.
+    void InitialiseMenu();
+    // Opens the help window modally on a file or address.
+    void ShowHelp(const std::string& strHelpPath);
+    // The page of a help topic (415 geometry, 416 well, 417 materials, 418
+    // run mode) in the help folder under the host's run-time folder.
+    std::string HelpTopicPath(int iTopic) const;
+    // Opens the help of the current tab (the F1 key).
+    void ShowTopicHelp();
+    // Prints through the system print dialog; PrintTo draws the pages onto
+    // a printer the caller has set up (false when nothing could be drawn).
+    void tBtnPrint_Click();
+    bool PrintTo(QPrinter& printer);
+    // Loads the window if it has not been shown, selects a tab and renders
+    // the whole window into an image of its current size.
+    QImage RenderToImage(int tab);
+    // The save path of closing with the close box: the steps of OK without
+    // closing. False when a file could not be written.
+    bool SaveChanges();
+
+    int iCurrentHelpid() const { return m_iCurrentHelpid; }
+    int iFormClosing() const { return m_iFormClosing; }
+    int iLastSelectedTab() const { return m_iLastSelectedTab; }
+
   protected:
-    // Cancel, Escape and the close box.
+    // Cancel and Escape.
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
-    void btnOK_Click();
+    // --- Building (FrmMainLayout.cpp, FrmMainToolbars.cpp) --------------------
+    void BuildControls();
+    QWidget* BuildGeometryTab();
+    QWidget* BuildWellTab();
+    QWidget* BuildMaterialTab();
+    QWidget* BuildRunModeTab();
+    QWidget* BuildModelCheckTab();
+    void BuildToolbars();
+    void BuildContextMenu();
+    void ConnectControls();
+    QLineEdit* NumberBox(const char* name);
+    // Places the drawing panel and the controls around it in the back panel.
+    void CFrmMain_Resize();
 
+    // --- Life cycle (CFrmMain.cpp) -------------------------------------------
+    void CFrmMain_Load();
+    void LocaliseTexts();
+    void btnOK_Click();
+    void btnCancel_Click();
+    void tbCtlVoronel_SelectedIndexChanged(int index);
+    void SetUpMaterialSpinners();
+    void SaveRestoreBatchSetting(int iMode);
+    // Leaves the elevation view when it is shown.
+    void SwitchTo2D();
+    void Repaint();
+
+    // --- Geometry tab --------------------------------------------------------
+    void numLayerView_ValueChanged(int value);
+    void chkSnap_CheckedChanged(bool checked);
+    void txtSnapGridSpacing_TextChanged();
+    void ckbLockScales_CheckedChanged(bool checked);
+
+    // --- Well tab (FrmMainWellPanel.cpp) ----------------------------------------
+    void rbOrientationVertical_CheckedChanged();
+    void numDropCompletion_ValueChanged(int value);
+
+    // --- Material tab (FrmMainMaterialPanel.cpp) --------------------------------
+    void FluidTypeChanged(int iFluidType);
+    void txtMECHSKINEDIT_TextChanged();
+    void txtDAMAGERADEDIT_TextChanged();
+    // kx, ky, kz (title 7) and the principal X-axis direction (title 22).
+    void PermeabilityTextChanged(QLineEdit* box, int iTitle,
+                                 double REGIONAL_MATERIAL_PROPS::*field);
+    void chkREGIONACTIVE_CheckedChanged();
+    void numLAYERSPIN_ValueChanged(int value);
+    void numREGIONSPIN_ValueChanged(int value);
+    void numREFLAYERSPIN_ValueChanged(int value);
+    void btnDefRefLayer_Click();
+    void checkBox3_CheckedChanged(bool checked);
+    void chkHidden_CheckedChanged(bool checked);
+    void UpdateRateSkinBox();
+    // The well's material column for the damage group.
+    int WellRegionForDamage() const;
+
+    // --- Material commands (FrmMainMaterialCommands.cpp) ------------------------
+    void btnCut_Click();
+    void btnPaste_Click();
+    void btnCopy_Click();
+    void btnPasteAllLayersInRegion_Click();
+    void btnPASTEALLRES_Click();
+    void btnCopyActivateToLayer_Click();
+    void btnCopyToAllSublayers_Click();
+    void btnPVT_Click();
+    void btnPseudoPressure_Click();
+    void btnRelPerm_Click();
+
+    // --- Toolbars and menu (FrmMainToolbars.cpp) -------------------------------
+    void StandardShapeButtonEvent(int iShape);
+    void tBtnClear_Click();
+    void tBtnRadialRegion_Click();
+    void tBtnZoomExtents_Click();
+    void RegionColoursOff();
+    void RegionColoursByIndex();
+    void RegionColoursByMaterial();
+    void AssignRegionColours();
+    void CloseReservoir();
+
+    // --- Controls ----------------------------------------------------------
     CDrawingPanel* m_drawingPanel = nullptr;
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnSaveWtdFile = nullptr;
+    QTabWidget* tbCtlVoronel = nullptr;
+
+    // Geometry tab
+    QToolBar* toolStrip1 = nullptr;
+    QToolBar* toolStrip2 = nullptr;
+    QToolBar* toolStrip3 = nullptr;
+    QWidget* ResBackPanel = nullptr;
+    QWidget* MouseXYPanel = nullptr;
+    QLineEdit* txtX = nullptr;
+    QLineEdit* txtY = nullptr;
+    QLabel* lblXYUnit = nullptr;
+    QLabel* lblXYUnitY = nullptr;
+    QSlider* tbrZoomX = nullptr;
+    QLabel* lblZoomXMinus = nullptr;
+    QLabel* lblZoomXPlus = nullptr;
+    QLabel* lblZoom = nullptr;
+    QSlider* tbrZoomY = nullptr;
+    QLabel* lblZoomYMinus = nullptr;
+    QLabel* lblZoomYPlus = nullptr;
+    QLabel* lblScaleY = nullptr;
+    QCheckBox* ckbLockScales = nullptr;
+    QCheckBox* chkSnap = nullptr;
+    QLineEdit* txtSnapGridSpacing = nullptr;
+    QLabel* lblSnapUnit = nullptr;
+    QLabel* lblSubLayer = nullptr;
+    QSpinBox* numLayerView = nullptr;
+    QPushButton* btn3D = nullptr;
+    QLabel* lblNorth = nullptr;
+    QLabel* lblEast = nullptr;
+    QLabel* lblHints = nullptr;
+
+    // Toolbar items
+    QAction* tBtnClear = nullptr;
+    std::array<QAction*, 5> tBtnShapes{};
+    QAction* tBtnImportTemplate = nullptr;
+    QAction* tBtnImportMap = nullptr;
+    QAction* tBtnRadialRegion = nullptr;
+    QAction* tBtnNodeLayerConfig = nullptr;
+    QAction* tBtnPrint = nullptr;
+    QAction* tBtnSelect = nullptr;
+    QAction* tBtnMove = nullptr;
+    QAction* tBtnDraw = nullptr;
+    QAction* tBtnScale = nullptr;
+    QAction* tBtnUndo = nullptr;
+    QAction* tBtnRedo = nullptr;
+    QAction* tBtnZoom = nullptr;
+    QAction* tBtnPan = nullptr;
+    QAction* tBtnZoomExtents = nullptr;
+
+    // Context menu
+    QMenu* objContextMenu = nullptr;
+    QAction* mnuPlan = nullptr;
+    QAction* mnuTransparent = nullptr;
+    QAction* mnuOpaque = nullptr;
+    QAction* mnuHiddenLinesRemoved = nullptr;
+    QAction* mnuHiddenLinesShown = nullptr;
+    QAction* mnuMapShow = nullptr;
+    QAction* mnuMapNoShow = nullptr;
+    QAction* mnuColoursOff = nullptr;
+    QAction* mnuColoursByIndex = nullptr;
+    QAction* mnuColoursByMaterial = nullptr;
+    QAction* mnuBlend = nullptr;
+    QAction* mnuOverwrite = nullptr;
+    QAction* mnuPenWhite = nullptr;
+    QAction* mnuPenRed = nullptr;
+    QAction* mnuZoomExtents = nullptr;
+    QAction* mnuKeyHide = nullptr;
+    QAction* mnuKeyShow = nullptr;
+    QAction* mnuCloseReservoir = nullptr;
+    QAction* mnuClearReservoir = nullptr;
+    QAction* mnuBoundaryDialog = nullptr;
+    QAction* mnuRemoveRegions = nullptr;
+    QAction* mnuInternalNoFlow = nullptr;
+    QAction* mnuSaveTemplate = nullptr;
+    QAction* mnuCancel = nullptr;
+
+    // Well tab
+    QRadioButton* rbOrientationHorizontal = nullptr;
+    QRadioButton* rbOrientationVertical = nullptr;
+    QLineEdit* txtXCOORD = nullptr;
+    QLineEdit* txtYCOORD = nullptr;
+    QLineEdit* txtZCOORD = nullptr;
+    QLineEdit* txtMDOFFSET = nullptr;
+    QLineEdit* txtDEVIATION = nullptr;
+    QLineEdit* txtDIP = nullptr;
+    QLineEdit* txtAZIMUTH = nullptr;
+    QLineEdit* txtWELLRADIUS = nullptr;
+    QLabel* label5 = nullptr;
+    std::array<QLabel*, 8> lblWellUnits{};
+    QSpinBox* numDropCompletion = nullptr;
+    std::array<QLineEdit*, 6> txtStart{};
+    std::array<QLineEdit*, 6> txtEnd{};
+    std::array<QLabel*, 6> lblOpenIntervals{};
+
+    // Material tab
+    QSpinBox* numLAYERSPIN = nullptr;
+    QSpinBox* numREGIONSPIN = nullptr;
+    QCheckBox* chkVERTICALMESHREFINE = nullptr;
+    QRadioButton* rdOil = nullptr;
+    QRadioButton* rdGas = nullptr;
+    QRadioButton* rdCondensate = nullptr;
+    QLineEdit* txtFVFEDIT = nullptr;
+    QLineEdit* txtVISCEDIT = nullptr;
+    QLineEdit* txtCOMPEDIT = nullptr;
+    QLineEdit* txtTEMPEDIT = nullptr;
+    QLineEdit* txtPRESSEDIT = nullptr;
+    QCheckBox* checkBox3 = nullptr;
+    QLineEdit* txtPOROSITYEDIT = nullptr;
+    QLineEdit* txtPERMXEDIT = nullptr;
+    QLineEdit* txtPERMYEDIT = nullptr;
+    QLineEdit* txtPERMZEDIT = nullptr;
+    QLineEdit* txtPRINCIPALEDIT = nullptr;
+    QGroupBox* groupBox3 = nullptr;
+    QLineEdit* txtMECHSKINEDIT = nullptr;
+    QLineEdit* txtRATESKINEDIT = nullptr;
+    QLineEdit* txtDAMAGERADEDIT = nullptr;
+    QLineEdit* txtDAMAGEPERMEDIT = nullptr;
+    QCheckBox* chkREGIONACTIVE = nullptr;
+    QPushButton* btnCopyActivateToLayer = nullptr;
+    QPushButton* btnCopyToAllSublayers = nullptr;
+    QSpinBox* numREFLAYERSPIN = nullptr;
+    QPushButton* btnDefRefLayer = nullptr;
+    QPushButton* btnCut = nullptr;
+    QPushButton* btnPaste = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnPasteAllLayersInRegion = nullptr;
+    QPushButton* btnPASTEALLRES = nullptr;
+    QPushButton* btnPVT = nullptr;
+    QPushButton* btnPseudoPressure = nullptr;
+    QPushButton* btnRelPerm = nullptr;
+
+    // Run-mode tab
+    QRadioButton* rbGbModeSingleRun = nullptr;
+    QRadioButton* rbGbModeBatch = nullptr;
+    QCheckBox* chkHidden = nullptr;
+    QLineEdit* txtBatchName = nullptr;
+    QLineEdit* txtBatchRuns = nullptr;
+    QPushButton* btnStartNewBatch = nullptr;
+    QPushButton* btnExtendBatchSetup = nullptr;
+    QPushButton* btnEndBatchSetup = nullptr;
+
+    // Model-check tab
+    QTreeWidget* tvModelCheck = nullptr;
+    QPlainTextEdit* txtDetails = nullptr;
+
+    // --- State -------------------------------------------------------------
+    int m_iLastSelectedTab = 0;
+    int m_iCurrentHelpid = 417;
     // 0 while open, 1 after OK, 2 after Cancel.
     int m_iFormClosing = 0;
+    bool bTextChanged = false;
+    bool bMaterialPropertiesChanged = false;
+    bool bWellConfigurationChanged = false;
+    // The host's initial Z factor, kept for the fluid checks.
+    double m_fInitZFactor = 0.0;
+    bool m_bLoaded = false;
+    // The panels were shown since they were last read.
+    bool m_bWellDisplayed = false;
+    bool m_bMaterialDisplayed = false;
+    // Set while the window writes the material or well boxes itself.
+    bool m_bDisplaying = false;
 };

@@ -33,8 +33,11 @@ TEST_F(CFrmMainTest, WindowJoinsTheExistingModelAndGivesTheEngineItsPanel)
 TEST_F(CFrmMainTest, OkOnAnEmptyModelReportsBackToTheHost)
 {
     CFrmMain window(&hostRecord);
-    CFrmMain::RTData->iFluidType = 2;
-    ClickSoon(window, "btnOK");
+    // The fluid type in force once the window has loaded.
+    QTimer::singleShot(0, &window, [&window] {
+        CFrmMain::RTData->iFluidType = 2;
+        window.findChild<QPushButton*>("btnOK")->click();
+    });
     EXPECT_EQ(window.ShowDialog(), 1);
     EXPECT_TRUE(CFrmMain::RTData->bVoronelDataInit);
     EXPECT_EQ(hostRecord.iFluidType, 2);

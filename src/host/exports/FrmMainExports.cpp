@@ -6,6 +6,7 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QImage>
 #include <cstdio>
 
 namespace {
@@ -75,9 +76,28 @@ void CFrmMain_DeleteVoronelFile(void* /*frm*/)
     NotBuiltYet("DeleteVoronelFile (page file clean-up)");
 }
 
-void CFrmMain_ShowHelp(void* /*frm*/, const char* /*path*/)
+void CFrmMain_ShowHelp(void* frm, const char* path)
 {
-    NotBuiltYet("ShowHelp (help window)");
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm != nullptr && path != nullptr)
+            Window(frm)->ShowHelp(path);
+    });
+}
+
+int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
+                               const char* path)
+{
+    int32_t saved = 0;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm == nullptr || path == nullptr)
+            return;
+        CFrmMain* window = Window(frm);
+        if (width > 0 && height > 0)
+            window->resize(width, height);
+        const QImage image = window->RenderToImage(tab);
+        saved = !image.isNull() && image.save(QString::fromUtf8(path), "PNG") ? 1 : 0;
+    });
+    return saved;
 }
 
 } // extern "C"

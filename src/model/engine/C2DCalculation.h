@@ -115,6 +115,13 @@ class C2DCalculation {
     void SetDirectionalDamagePerms(int layer, const WellPermeability& perm, bool requireBoth);
     bool HasDistinctDamageRadius(double damageRadius) const;
 
+    // --- Used by the main window -----------------------------------------------
+    // Placeholders until their subsystems are built (PendingOperations.cpp):
+    // the region colours (2D rendering) and the undo snapshot (snapshots).
+    void AssignColoursToRegionsByIndex();
+    void AssignColoursToRegionsByMaterial();
+    bool SaveCurrentModel();
+
     // --- Geometry helpers, hit tests and geometric validity -----------------
     // 2D vector helpers. A missing (null) vector gives the neutral result.
     static double vDotProduct(const VECTOR2D* p, const VECTOR2D* q);

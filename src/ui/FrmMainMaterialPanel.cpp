@@ -1,0 +1,438 @@
+// The material tab: the boxes of the current sub-layer and region to and from
+// the model, the live recomputation of the damage zone, the spinners and the
+// range colouring.
+#include "ui/CFrmMain.h"
+
+#include "host/UnitConversion.h"
+#include "ui/PanelValues.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using vn::ui::ReadValue;
+using vn::ui::ShowValue;
+
+namespace {
+// Unit titles of the material entries.
+constexpr int kTitlePorosity = 2;
+constexpr int kTitleRadius = 4;
+constexpr int kTitlePerm = 7;
+constexpr int kTitleSkin = 8;
+constexpr int kTitleRateSkin = 9;
+constexpr int kTitleTemperature = 11;
+constexpr int kTitlePressure = 12;
+constexpr int kTitleCompressibility = 17;
+constexpr int kTitlePermRange = 20;
+constexpr int kTitleAngle = 22;
+
+int FvfTitle(int fluidType)
+{
+    return fluidType == 0 ? 15 : 16;
+}
+
+int ViscosityTitle(int fluidType)
+{
+    return fluidType == 0 ? 13 : 14;
+}
+
+bool OutOfRange(int title, double value)
+{
+    std::string ignored;
+    return !CUnitConversion::bValidateTitleValue(title, value, ignored);
+}
+
+// Sets a flag for the length of a scope.
+class Flag {
+  public:
+    explicit Flag(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~Flag() { m_flag = m_old; }
+    Flag(const Flag&) = delete;
+    Flag& operator=(const Flag&) = delete;
+
+  private:
+    bool& m_flag;
+    bool m_old;
+};
+} // namespace
+
+// The current sub-layer and column address a material that exists.
+static bool CurrentCellExists(const VNResData& model, const CReservoirData& rt)
+{
+    const RegionalMaterialTable& table = model.MaterialProperties.Regional;
+    return table.IsAllocated() && rt.iCurrentSubLayer >= 0 &&
+           rt.iCurrentSubLayer < vn::kMaxSubLayers && rt.iCurrentRegion >= 0 &&
+           rt.iCurrentRegion < table.Regions();
+}
+
+void CFrmMain::DisplayMaterialParameters()
+{
+    CReservoirData& rt = *RTData;
+    C2DCalculation& engine = *objC2DCalculation;
+    if (!CurrentCellExists(*VNData, rt)) {
+        DisableMaterialParametersTextboxes();
+        return;
+    }
+    EnableMaterialParametersTextboxes();
+    const int layer = rt.iCurrentSubLayer;
+    const REGIONAL_MATERIAL_PROPS& m =
+        VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
+    WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
+    const int fluid = rt.iFluidType;
+    {
+        const Flag displaying(m_bDisplaying);
+        const QSignalBlocker b1(rdOil), b2(rdGas), b3(rdCondensate), b4(chkREGIONACTIVE),
+            b5(chkVERTICALMESHREFINE), b6(checkBox3);
+        (fluid == 1 ? rdGas : fluid == 2 ? rdCondensate : rdOil)->setChecked(true);
+        ShowValue(FvfTitle(fluid), txtFVFEDIT, findChild<QLabel*>("lblFVFUnit"), m.dFVF);
+        ShowValue(ViscosityTitle(fluid), txtVISCEDIT, findChild<QLabel*>("lblViscUnit"),
+                  m.dViscosity);
+        ShowValue(kTitleCompressibility, txtCOMPEDIT, findChild<QLabel*>("lblCompUnit"),
+                  m.dCompressibility);
+        ShowValue(kTitleTemperature, txtTEMPEDIT, findChild<QLabel*>("lblTempUnit"),
+                  m.dTemperature);
+        ShowValue(kTitlePressure, txtPRESSEDIT, findChild<QLabel*>("lblPressUnit"), m.dPressure);
+        ShowValue(kTitlePorosity, txtPOROSITYEDIT, findChild<QLabel*>("lblPorosityUnit"),
+                  m.dPorosity);
+        ShowValue(kTitlePerm, txtPERMXEDIT, findChild<QLabel*>("lblPermXUnit"), m.dXPerm);
+        ShowValue(kTitlePerm, txtPERMYEDIT, findChild<QLabel*>("lblPermYUnit"), m.dYPerm);
+        ShowValue(kTitlePerm, txtPERMZEDIT, findChild<QLabel*>("lblPermZUnit"), m.dZPerm);
+        ShowValue(kTitleAngle, txtPRINCIPALEDIT, findChild<QLabel*>("lblPrincipalUnit"),
+                  m.dXPrincipalDir);
+        chkREGIONACTIVE->setChecked(m.bActive);
+        ShowValue(kTitleSkin, txtMECHSKINEDIT, findChild<QLabel*>("lblMechSkinUnit"), wb.dMechSkin);
+        ShowValue(kTitleRateSkin, txtRATESKINEDIT, findChild<QLabel*>("lblRateSkinUnit"),
+                  wb.dRateSkin);
+        ShowValue(kTitleRadius, txtDAMAGERADEDIT, findChild<QLabel*>("lblDamageRadUnit"),
+                  wb.dDamageRadius);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, findChild<QLabel*>("lblDamagePermUnit"),
+                  wb.dDamagePerm);
+        chkVERTICALMESHREFINE->setChecked(
+            engine.bVerticalMeshRefinement[static_cast<std::size_t>(layer)]);
+        const bool multiphase =
+            objWtide != nullptr ? objWtide->bgMultiphasePseudo != 0 : rt.bgMultiphasePseudo;
+        checkBox3->setChecked(multiphase);
+        checkBox3->setEnabled(fluid == 2);
+        btnPseudoPressure->setEnabled(multiphase);
+        btnRelPerm->setEnabled(multiphase);
+    }
+
+    // The damage zone follows the skin.
+    if (wb.dMechSkin < 0.0) {
+        txtDAMAGERADEDIT->setEnabled(false);
+        engine.CalculateRD(layer);
+        const Flag displaying(m_bDisplaying);
+        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+    } else if (wb.dMechSkin > 0.0) {
+        txtDAMAGERADEDIT->setEnabled(true);
+        // "2" in the display unit; the damage-radius rule takes it from there.
+        if (wb.dDamageRadius == 0.0)
+            txtDAMAGERADEDIT->setText("2");
+    } else {
+        txtDAMAGERADEDIT->setEnabled(false);
+        wb.dDamageRadius = 0.0;
+        wb.dDamagePerm = 0.0;
+        const Flag displaying(m_bDisplaying);
+        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, 0.0);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, 0.0);
+    }
+
+    UpdateRateSkinBox();
+    // The radial composite zone is always active.
+    chkREGIONACTIVE->setEnabled(
+        !(VNData->ResGeometry.iNumRadialRegions == 2 && rt.iCurrentRegion == 0));
+    DisplayWellboreDamageTextboxes();
+    SetMaterialParametersColours(m, layer);
+    m_bMaterialDisplayed = true;
+}
+
+void CFrmMain::GetMaterialParameters()
+{
+    // Only what was shown since the last read is read back.
+    if (!m_bMaterialDisplayed)
+        return;
+    m_bMaterialDisplayed = false;
+    CReservoirData& rt = *RTData;
+    if (!CurrentCellExists(*VNData, rt))
+        return;
+    rt.iFluidType = rdGas->isChecked() ? 1 : rdCondensate->isChecked() ? 2 : 0;
+    const int layer = rt.iCurrentSubLayer;
+    REGIONAL_MATERIAL_PROPS& m = VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
+    ReadValue(txtFVFEDIT, FvfTitle(rt.iFluidType), m.dFVF);
+    ReadValue(txtVISCEDIT, ViscosityTitle(rt.iFluidType), m.dViscosity);
+    ReadValue(txtCOMPEDIT, kTitleCompressibility, m.dCompressibility);
+    ReadValue(txtTEMPEDIT, kTitleTemperature, m.dTemperature);
+    ReadValue(txtPRESSEDIT, kTitlePressure, m.dPressure);
+    ReadValue(txtPERMXEDIT, kTitlePerm, m.dXPerm);
+    ReadValue(txtPERMYEDIT, kTitlePerm, m.dYPerm);
+    ReadValue(txtPERMZEDIT, kTitlePerm, m.dZPerm);
+    ReadValue(txtPOROSITYEDIT, kTitlePorosity, m.dPorosity);
+    m.bActive = chkREGIONACTIVE->isChecked();
+
+    WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
+    ReadValue(txtMECHSKINEDIT, kTitleSkin, wb.dMechSkin);
+    ReadValue(txtDAMAGERADEDIT, kTitleRadius, wb.dDamageRadius);
+    ReadValue(txtDAMAGEPERMEDIT, kTitlePerm, wb.dDamagePerm);
+    // The rate-dependent skin is one value for the whole well.
+    double rateSkin = wb.dRateSkin;
+    if (!txtRATESKINEDIT->text().isEmpty() && ReadValue(txtRATESKINEDIT, kTitleRateSkin, rateSkin))
+        for (WELLBORE_MATERIAL_PROPS& each : VNData->MaterialProperties.Well)
+            each.dRateSkin = rateSkin;
+    objC2DCalculation->bVerticalMeshRefinement[static_cast<std::size_t>(layer)] =
+        chkVERTICALMESHREFINE->isChecked();
+}
+
+void CFrmMain::FluidTypeChanged(int iFluidType)
+{
+    CReservoirData& rt = *RTData;
+    rt.iFluidType = iFluidType;
+    if (CurrentCellExists(*VNData, rt)) {
+        const REGIONAL_MATERIAL_PROPS& m =
+            VNData->MaterialProperties.Regional(rt.iCurrentSubLayer, rt.iCurrentRegion);
+        const Flag displaying(m_bDisplaying);
+        ShowValue(FvfTitle(iFluidType), txtFVFEDIT, findChild<QLabel*>("lblFVFUnit"), m.dFVF);
+        ShowValue(ViscosityTitle(iFluidType), txtVISCEDIT, findChild<QLabel*>("lblViscUnit"),
+                  m.dViscosity);
+        ShowValue(kTitleCompressibility, txtCOMPEDIT, findChild<QLabel*>("lblCompUnit"),
+                  m.dCompressibility);
+        SetMaterialParametersColours(m, rt.iCurrentSubLayer);
+    }
+    UpdateRateSkinBox();
+    // The multiphase method is for condensate only.
+    checkBox3->setEnabled(iFluidType == 2);
+    if (iFluidType != 2)
+        checkBox3->setChecked(false);
+}
+
+void CFrmMain::UpdateRateSkinBox()
+{
+    txtRATESKINEDIT->setEnabled(RTData->iFluidType != 0 && RTData->iCurrentSubLayer == 0);
+}
+
+void CFrmMain::txtMECHSKINEDIT_TextChanged()
+{
+    CReservoirData& rt = *RTData;
+    if (m_bDisplaying || !CurrentCellExists(*VNData, rt))
+        return;
+    const int layer = rt.iCurrentSubLayer;
+    WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
+    wb.dMechSkin = CUnitConversion::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
+    if (wb.dMechSkin < 0.0) {
+        txtDAMAGERADEDIT->setEnabled(false);
+        objC2DCalculation->CalculateRD(layer);
+        const Flag displaying(m_bDisplaying);
+        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+    } else if (wb.dMechSkin > 0.0) {
+        if (wb.dDamageRadius == 0.0)
+            wb.dDamageRadius = CUnitConversion::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
+        // Without a radius the box offers 2 internal length units; the
+        // stored radius follows when the damage-radius rule reads the box.
+        const double offered = wb.dDamageRadius == 0.0 ? 2.0 : wb.dDamageRadius;
+        {
+            const Flag displaying(m_bDisplaying);
+            CUnitConversion::DisplayParameterValue(kTitleRadius, txtDAMAGERADEDIT, nullptr,
+                                                   offered);
+        }
+        txtDAMAGERADEDIT->setEnabled(true);
+        txtDAMAGERADEDIT_TextChanged();
+    } else {
+        txtDAMAGERADEDIT->setEnabled(false);
+        wb.dDamageRadius = 0.0;
+        wb.dDamagePerm = 0.0;
+        const Flag displaying(m_bDisplaying);
+        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, 0.0);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, 0.0);
+    }
+    SetMaterialParametersColours(VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion),
+                                 layer);
+}
+
+void CFrmMain::txtDAMAGERADEDIT_TextChanged()
+{
+    CReservoirData& rt = *RTData;
+    if (m_bDisplaying || !CurrentCellExists(*VNData, rt))
+        return;
+    const int layer = rt.iCurrentSubLayer;
+    WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
+    wb.dMechSkin = CUnitConversion::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
+    if (wb.dMechSkin > 0.0) {
+        wb.dDamageRadius = CUnitConversion::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
+        objC2DCalculation->CalculateKD(wb.dDamageRadius, layer);
+        const Flag displaying(m_bDisplaying);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+    }
+    SetMaterialParametersColours(VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion),
+                                 layer);
+}
+
+void CFrmMain::PermeabilityTextChanged(QLineEdit* box, int iTitle,
+                                       double REGIONAL_MATERIAL_PROPS::*field)
+{
+    CReservoirData& rt = *RTData;
+    if (m_bDisplaying || !CurrentCellExists(*VNData, rt))
+        return;
+    const int layer = rt.iCurrentSubLayer;
+    rt.iWellRegion = rt.iCurrentRegion;
+    REGIONAL_MATERIAL_PROPS& m = VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
+    m.*field = CUnitConversion::fGetDialogValue(box, iTitle);
+    WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
+    objC2DCalculation->CalculateKD(wb.dDamageRadius, layer);
+    {
+        const Flag displaying(m_bDisplaying);
+        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+    }
+    SetMaterialParametersColours(m, layer);
+}
+
+void CFrmMain::chkREGIONACTIVE_CheckedChanged()
+{
+    if (m_bDisplaying)
+        return;
+    GetMaterialParameters();
+    DisplayMaterialParameters();
+}
+
+void CFrmMain::numLAYERSPIN_ValueChanged(int value)
+{
+    CReservoirData& rt = *RTData;
+    if (value - 1 != rt.iCurrentSubLayer) {
+        bMaterialPropertiesChanged = true;
+        GetMaterialParameters();
+    }
+    rt.iCurrentSubLayer = value - 1;
+    UpdateRateSkinBox();
+    DisplayMaterialParameters();
+}
+
+void CFrmMain::numREGIONSPIN_ValueChanged(int value)
+{
+    CReservoirData& rt = *RTData;
+    if (value - 1 != rt.iCurrentRegion) {
+        bMaterialPropertiesChanged = true;
+        GetMaterialParameters();
+    }
+    rt.iCurrentRegion = value - 1;
+    DisplayMaterialParameters();
+}
+
+void CFrmMain::numREFLAYERSPIN_ValueChanged(int value)
+{
+    C2DCalculation& engine = *objC2DCalculation;
+    engine.iProductionLayer = value;
+    if (value != engine.GetReferenceLayer())
+        engine.bReferenceLayerSetByUser = true;
+}
+
+void CFrmMain::btnDefRefLayer_Click()
+{
+    C2DCalculation& engine = *objC2DCalculation;
+    engine.iProductionLayer = engine.GetReferenceLayer();
+    {
+        const QSignalBlocker block(numREFLAYERSPIN);
+        numREFLAYERSPIN->setValue(engine.iProductionLayer);
+    }
+    engine.bReferenceLayerSetByUser = false;
+}
+
+void CFrmMain::checkBox3_CheckedChanged(bool checked)
+{
+    if (m_bDisplaying)
+        return;
+    // The host's global data object holds the option; the runtime object
+    // mirrors it.
+    if (objWtide != nullptr) {
+        objWtide->bgMultiphasePseudo = checked ? 1 : 0;
+        objWtide->bgTempMPPseudo = checked ? 1 : 0;
+    }
+    RTData->bgMultiphasePseudo = checked;
+    btnPseudoPressure->setEnabled(checked);
+    btnRelPerm->setEnabled(checked);
+}
+
+void CFrmMain::chkHidden_CheckedChanged(bool checked)
+{
+    RTData->bHiddenMode = checked;
+}
+
+int CFrmMain::WellRegionForDamage() const
+{
+    if (VNData->ResGeometry.iNumRadialRegions == 2)
+        return 0;
+    const WELL_CONFIG& well = VNData->WellConfig;
+    int region = 0;
+    // A well outside every region (or a model without an outline) keeps the
+    // first column, so that its damage values stay within reach.
+    if (!objC2DCalculation->bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, region))
+        region = 0;
+    return region;
+}
+
+void CFrmMain::DisplayWellboreDamageTextboxes()
+{
+    const CReservoirData& rt = *RTData;
+    bool show = rt.iCurrentRegion == WellRegionForDamage();
+    if (show && VNData->WellConfig.iOrientation == 1)
+        show = rt.iCurrentSubLayer == objC2DCalculation->GetHorizontalWellAxisLayer();
+    groupBox3->setEnabled(show);
+    groupBox3->setVisible(show);
+}
+
+void CFrmMain::EnableMaterialParametersTextboxes()
+{
+    for (QLineEdit* box :
+         {txtFVFEDIT, txtVISCEDIT, txtCOMPEDIT, txtTEMPEDIT, txtPRESSEDIT, txtPOROSITYEDIT,
+          txtPERMXEDIT, txtPERMYEDIT, txtPERMZEDIT, txtPRINCIPALEDIT, txtMECHSKINEDIT})
+        box->setEnabled(true);
+}
+
+void CFrmMain::DisableMaterialParametersTextboxes()
+{
+    for (QLineEdit* box : {txtFVFEDIT, txtVISCEDIT, txtCOMPEDIT, txtTEMPEDIT, txtPRESSEDIT,
+                           txtPOROSITYEDIT, txtPERMXEDIT, txtPERMYEDIT, txtPERMZEDIT,
+                           txtPRINCIPALEDIT, txtMECHSKINEDIT, txtRATESKINEDIT, txtDAMAGERADEDIT})
+        box->setEnabled(false);
+}
+
+void CFrmMain::SetMaterialParametersColours(const REGIONAL_MATERIAL_PROPS& pMaterial, int iLayer)
+{
+    const int fluid = RTData->iFluidType;
+    struct Checked {
+        QLineEdit* box;
+        const char* caption;
+        const char* unit;
+        int title;
+        double value;
+    };
+    const Checked checks[] = {
+        {txtPOROSITYEDIT, "lblPorosity", "lblPorosityUnit", kTitlePorosity, pMaterial.dPorosity},
+        {txtPRESSEDIT, "lblPress", "lblPressUnit", kTitlePressure, pMaterial.dPressure},
+        {txtCOMPEDIT, "lblComp", "lblCompUnit", kTitleCompressibility, pMaterial.dCompressibility},
+        {txtFVFEDIT, "lblFVF", "lblFVFUnit", FvfTitle(fluid), pMaterial.dFVF},
+        {txtVISCEDIT, "lblVisc", "lblViscUnit", ViscosityTitle(fluid), pMaterial.dViscosity},
+        {txtPERMXEDIT, "lblPermX", "lblPermXUnit", kTitlePermRange, pMaterial.dXPerm},
+        {txtPERMYEDIT, "lblPermY", "lblPermYUnit", kTitlePermRange, pMaterial.dYPerm},
+        {txtPERMZEDIT, "lblPermZ", "lblPermZUnit", kTitlePermRange, pMaterial.dZPerm},
+    };
+    for (const Checked& c : checks) {
+        const bool bad = OutOfRange(c.title, c.value);
+        vn::ui::SetOutOfRange(c.box, bad);
+        vn::ui::SetOutOfRange(findChild<QLabel*>(c.caption), bad);
+        vn::ui::SetOutOfRange(findChild<QLabel*>(c.unit), bad);
+    }
+    bool badRadius = false;
+    if (iLayer >= 0 && iLayer < vn::kMaxSubLayers) {
+        const WELLBORE_MATERIAL_PROPS& wb =
+            VNData->MaterialProperties.Well[static_cast<std::size_t>(iLayer)];
+        badRadius = wb.dMechSkin != 0.0 &&
+                    wb.dDamageRadius + 1e-5 <= 1.5 * VNData->WellConfig.dWellBoreRadius;
+    }
+    vn::ui::SetOutOfRange(txtDAMAGERADEDIT, badRadius);
+    vn::ui::SetOutOfRange(findChild<QLabel*>("lblDamageRad"), badRadius);
+    vn::ui::SetOutOfRange(findChild<QLabel*>("lblDamageRadUnit"), badRadius);
+}

@@ -1,0 +1,53 @@
+// Printing the plan view through the system print dialog.
+#include "ui/CFrmMain.h"
+
+#include "host/Platform.h"
+#include "ui/DrawingPanel.h"
+#include "ui/FrmMainPending.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <exception>
+
+void CFrmMain::tBtnPrint_Click()
+{
+    // A module that runs without dialogs prints nothing.
+    if (vn::NonInteractive())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintTo(printer);
+}
+
+bool CFrmMain::PrintTo(QPrinter& printer)
+{
+    C2DCalculation& engine = *objC2DCalculation;
+    try {
+        if (RTData->bElevation) {
+            vn::ui::NotBuiltYet("Printing the 3D view");
+            return false;
+        }
+        // The whole frame on a white background, stretched to the page's
+        // margins.
+        engine.bPrinting = true;
+        const QImage frame = m_drawingPanel->grab().toImage();
+        engine.bPrinting = false;
+        if (frame.isNull())
+            return false;
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        painter.drawImage(QRect(0, 0, page.width(), page.height()), frame);
+        return painter.end();
+    } catch (const std::exception&) {
+        engine.bPrinting = false;
+        return false;
+    }
+}

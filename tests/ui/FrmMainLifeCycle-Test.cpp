@@ -1,0 +1,186 @@
+// OK, Cancel and the close box of the main window.
+#include "FrmMainFixture.h"
+
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+class FrmMainLifeCycleTest : public FrmMainFixture {
+  protected:
+    // Runs the window modally, doing `act` once its event loop runs; the
+    // window is closed with Cancel if it is still open afterwards.
+    int RunModal(std::function<void()> act)
+    {
+        window->hide();
+        QTimer::singleShot(0, window.get(), [this, act] {
+            act();
+            if (window->isVisible()) {
+                stayedOpen = true;
+                Find<QPushButton>("btnCancel")->click();
+            }
+        });
+        return window->ShowDialog();
+    }
+    bool PageIsEmpty() const { return std::filesystem::is_empty(page); }
+
+    bool stayedOpen = false;
+};
+} // namespace
+
+TEST_F(FrmMainLifeCycleTest, OkWithAnOpenOutlineWritesNothingButMarksTheDataInitialised)
+{
+    hostRecord.fLayerThickness = 0.0;
+    hostRecord.iModelType = 1;
+    const int result = RunModal([this] {
+        Outline({{0, 0}, {100, 0}, {100, 100}}, false);
+        Find<QPushButton>("btnOK")->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(window->iFormClosing(), 1);
+    EXPECT_TRUE(rt().bVoronelDataInit);
+    EXPECT_FALSE(rt().bgDataToSave);
+    EXPECT_TRUE(PageIsEmpty());
+    EXPECT_EQ(hostRecord.iModelType, 0);
+}
+
+TEST_F(FrmMainLifeCycleTest, OkThatCannotWriteItsFilesKeepsTheWindowOpenAndMarksNothing)
+{
+    // A page folder that does not exist: no file can be written there.
+    CFrmMainStatics::m_strPagePath = (page / "missing" / "").string();
+    hostRecord.iFluidType = 0;
+    const int result = RunModal([this] {
+        Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+        rt().iFluidType = 2;
+        Find<QPushButton>("btnOK")->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, 2); // left with Cancel afterwards
+    EXPECT_FALSE(rt().bVoronelDataInit);
+    EXPECT_FALSE(rt().bgDataToSave);
+    EXPECT_EQ(hostRecord.iFluidType, 0);
+}
+
+TEST_F(FrmMainLifeCycleTest, OkClosesWhateverTheButtonSaysWhenNoBatchIsBeingSetUp)
+{
+    const int result = RunModal([this] {
+        // A localised button text must not keep the window open.
+        Find<QPushButton>("btnOK")->setText("Übernehmen");
+        Find<QPushButton>("btnOK")->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(stayedOpen);
+}
+
+TEST_F(FrmMainLifeCycleTest, OkKeepsTheWindowOpenWhileABatchIsBeingSetUp)
+{
+    const int result = RunModal([this] {
+        rt().bSettingUpBatch = true;
+        Find<QPushButton>("btnOK")->click();
+        EXPECT_EQ(window->iFormClosing(), 1);
+        EXPECT_TRUE(rt().bVoronelDataInit);
+        rt().bSettingUpBatch = false;
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, 2);
+}
+
+TEST_F(FrmMainLifeCycleTest, CancelRestoresTheFluidTypeAndTheMultiphaseOption)
+{
+    CWtideGlobalData global{};
+    CFrmMainStatics::SetWtideGlobalData(&global);
+    hostRecord.iFluidType = 0;
+    // A window opened on an oil model without the multiphase method.
+    window = std::make_unique<CFrmMain>(&hostRecord);
+    window->show();
+    QApplication::processEvents();
+    SelectTab(2);
+    Find<QRadioButton>("rdCondensate")->click();
+    auto* multiphase = Find<QCheckBox>("checkBox3");
+    ASSERT_TRUE(multiphase->isEnabled());
+    multiphase->click();
+    ASSERT_EQ(rt().iFluidType, 2);
+    ASSERT_EQ(global.bgMultiphasePseudo, 1);
+    ASSERT_TRUE(rt().bgMultiphasePseudo);
+
+    rt().bVoronelDataInit = true;
+    const int result = RunModal([this] { Find<QPushButton>("btnCancel")->click(); });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(window->iFormClosing(), 2);
+    EXPECT_EQ(rt().iFluidType, 0);
+    EXPECT_EQ(global.bgMultiphasePseudo, 0);
+    EXPECT_FALSE(rt().bgMultiphasePseudo);
+    EXPECT_FALSE(rt().bVoronelDataInit);
+    EXPECT_TRUE(PageIsEmpty());
+}
+
+TEST_F(FrmMainLifeCycleTest, CloseBoxAsksToSaveAndYesSaves)
+{
+    platform.answers.push_back(vn::MessageAnswer::Yes);
+    Outline({{0, 0}, {100, 0}, {100, 100}}, false);
+    rt().iFluidType = 1;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Do you wish to save changes?");
+    EXPECT_EQ(platform.messages[0].caption, "Save?");
+    EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::YesNo);
+    EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Question);
+    EXPECT_TRUE(rt().bVoronelDataInit);
+    EXPECT_EQ(hostRecord.iFluidType, 1);
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+}
+
+TEST_F(FrmMainLifeCycleTest, CloseBoxWithNoClosesWithoutSaving)
+{
+    platform.answers.push_back(vn::MessageAnswer::No);
+    hostRecord.iFluidType = 0;
+    rt().iFluidType = 1;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_FALSE(rt().bVoronelDataInit);
+    EXPECT_EQ(hostRecord.iFluidType, 0);
+}
+
+TEST_F(FrmMainLifeCycleTest, CloseBoxWhoseSaveCannotWriteKeepsTheWindowOpen)
+{
+    CFrmMainStatics::m_strPagePath = (page / "missing" / "").string();
+    platform.answers.push_back(vn::MessageAnswer::Yes);
+    Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(rt().bVoronelDataInit);
+}
+
+TEST_F(FrmMainLifeCycleTest, LoadShowsTheRunCountAndLocksTheScales)
+{
+    EXPECT_EQ(Box("txtBatchRuns")->text(), "Number of runs in batch : 0");
+    EXPECT_TRUE(Find<QCheckBox>("ckbLockScales")->isChecked());
+    EXPECT_TRUE(engine().bLockXYScales);
+    EXPECT_EQ(Box("txtSnapGridSpacing")->text(), "10");
+    EXPECT_DOUBLE_EQ(engine().dSnapGridSpacing, 10.0);
+    EXPECT_EQ(Find<QLabel>("lblXYUnit")->text(), "ft");
+    EXPECT_EQ(Find<QLabel>("lblXYUnitY")->text(), "ft");
+    EXPECT_TRUE(Box("txtX")->text().isEmpty());
+    EXPECT_EQ(window->font().family(), "Carlito");
+    EXPECT_EQ(window->font().pointSize(), 11);
+}
+
+TEST_F(FrmMainLifeCycleTest, OkKeepsTheMultiphaseOptionTheUserChose)
+{
+    CWtideGlobalData global{};
+    CFrmMainStatics::SetWtideGlobalData(&global);
+    hostRecord.iFluidType = 2;
+    window = std::make_unique<CFrmMain>(&hostRecord);
+    window->show();
+    QApplication::processEvents();
+    SelectTab(2);
+    Find<QCheckBox>("checkBox3")->click();
+    const int result = RunModal([this] { Find<QPushButton>("btnOK")->click(); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(global.bgMultiphasePseudo, 1);
+    EXPECT_TRUE(rt().bgMultiphasePseudo);
+    EXPECT_EQ(hostRecord.iFluidType, 2);
+}

@@ -1,0 +1,83 @@
+// Printing and help of the main window.
+#include "FrmMainFixture.h"
+#include "host/Registry.h"
+#include "ui/CFrmHelp.h"
+
+#include <QPrinter>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+class FrmMainPrintHelpTest : public FrmMainFixture {
+  protected:
+    FrmMainPrintHelpTest()
+    {
+        // A registry of this test's own that records the run-time folder
+        // holding the help pages.
+        const char* previous = std::getenv("VNNUMDATAPREP_REGISTRY");
+        savedRegistry = previous != nullptr ? previous : "";
+        setenv("VNNUMDATAPREP_REGISTRY", (page / "registry.ini").c_str(), 1);
+        CFrmMainStatics::SetVNRegData({"Conf", "RunTimeFolder", "VNHost", "Software/VNHost"});
+        vn::WriteRegistryValue(vn::RegistryKeyPath("Software/VNHost", "VNHost", "Conf"),
+                               "RunTimeFolder", VN_RESOURCES_DIR);
+    }
+    ~FrmMainPrintHelpTest() override { setenv("VNNUMDATAPREP_REGISTRY", savedRegistry.c_str(), 1); }
+    std::string savedRegistry;
+};
+} // namespace
+
+TEST_F(FrmMainPrintHelpTest, PrintsThePlanToAPdfFile)
+{
+    const std::filesystem::path pdf = page / "plan.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(window->PrintTo(printer));
+    EXPECT_FALSE(engine().bPrinting);
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(FrmMainPrintHelpTest, EachTabHasItsHelpTopic)
+{
+    const std::pair<int, int> tabs[] = {{1, 416}, {2, 417}, {3, 418}, {0, 415}};
+    for (const auto& [tab, topic] : tabs) {
+        SelectTab(tab);
+        EXPECT_EQ(window->iCurrentHelpid(), topic) << tab;
+        EXPECT_EQ(window->iLastSelectedTab(), tab);
+        const std::string path = window->HelpTopicPath(topic);
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    }
+}
+
+TEST_F(FrmMainPrintHelpTest, TheHelpOfTheCurrentTabOpensBesideTheWindow)
+{
+    SelectTab(1);
+    // What F1 runs (synthetic key events outlive the test's application).
+    window->ShowTopicHelp();
+    auto* help = window->findChild<CFrmHelp*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->Browser()->toPlainText().contains("Well Configuration"));
+    EXPECT_EQ(help->Browser()->source().toLocalFile().toStdString(), window->HelpTopicPath(416));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(FrmMainPrintHelpTest, ShowHelpOpensTheWindowModallyAndReportsAMissingFile)
+{
+    QTimer::singleShot(0, window.get(), [this] {
+        auto* help = window->findChild<CFrmHelp*>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isModal());
+        help->reject();
+    });
+    window->ShowHelp((page / "nothing-here.html").string());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("nothing-here.html"), std::string::npos);
+}
