@@ -51,7 +51,8 @@ int C2DCalculation::MaterialColumnsInUse() const
 {
     const int columns =
         VNData->ResGeometry.iNumRadialRegions + VNData->ReservoirAreal.iNumRegions - 1;
-    return std::clamp(columns, 0, VNData->MaterialProperties.Regional.Regions());
+    // Column 0 exists even before the outline makes the first region.
+    return std::clamp(columns, 1, std::max(1, VNData->MaterialProperties.Regional.Regions()));
 }
 
 int C2DCalculation::SubLayersInUse() const

@@ -322,10 +322,7 @@ void CFrmMain::SetUpMaterialSpinners()
             rt.iCurrentSubLayer = 0;
         if (rt.iCurrentRegion < 0)
             rt.iCurrentRegion = 0;
-        if (engine.iProductionLayer > geometry.iNumSubLayers) {
-            engine.iProductionLayer = engine.GetReferenceLayer();
-            engine.bReferenceLayerSetByUser = false;
-        }
+        engine.ValidateReferenceLayer();
         numLAYERSPIN->setValue(rt.iCurrentSubLayer + 1);
         numREGIONSPIN->setValue(rt.iCurrentRegion + 1);
         numREFLAYERSPIN->setValue(engine.bReferenceLayerSetByUser ? engine.iProductionLayer

@@ -323,21 +323,14 @@ void CFrmMain::numREGIONSPIN_ValueChanged(int value)
 
 void CFrmMain::numREFLAYERSPIN_ValueChanged(int value)
 {
-    C2DCalculation& engine = *objC2DCalculation;
-    engine.iProductionLayer = value;
-    if (value != engine.GetReferenceLayer())
-        engine.bReferenceLayerSetByUser = true;
+    objC2DCalculation->SetReferenceLayerByUser(value);
 }
 
 void CFrmMain::btnDefRefLayer_Click()
 {
-    C2DCalculation& engine = *objC2DCalculation;
-    engine.iProductionLayer = engine.GetReferenceLayer();
-    {
-        const QSignalBlocker block(numREFLAYERSPIN);
-        numREFLAYERSPIN->setValue(engine.iProductionLayer);
-    }
-    engine.bReferenceLayerSetByUser = false;
+    objC2DCalculation->SetDefaultReferenceLayer();
+    const QSignalBlocker block(numREFLAYERSPIN);
+    numREFLAYERSPIN->setValue(objC2DCalculation->iProductionLayer);
 }
 
 void CFrmMain::checkBox3_CheckedChanged(bool checked)
