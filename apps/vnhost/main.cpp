@@ -1,11 +1,13 @@
 // vnhost: a small stand-in for the host application. It loads the module
 // through its C interface, hands over unit titles, a page folder, a reservoir
 // record and its services, opens the main window and reports what the module
-// handed back.
+// handed back. Headless sub-commands drive the module's exports without a
+// window.
 #include "DefaultHostData.h"
 #include "ModuleApi.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,10 +15,20 @@
 namespace {
 const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
+    "       vnhost write-input [--page DIR] [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
     "the module handed back when the window closes.\n"
+    "\n"
+    "Sub-commands (headless: no window and no dialog; messages go to\n"
+    "standard error):\n"
+    "  write-input    reads the page's settings file voronel.set and writes\n"
+    "                 its simulator input file data.set, through the\n"
+    "                 module's exports ReadVoronelIniFile and\n"
+    "                 WriteInterfaceFile; prints the flag block. Exit code 0\n"
+    "                 when data.set was written, 1 when the settings file is\n"
+    "                 missing or unreadable or data.set could not be written.\n"
     "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
     "                 (created when missing; default: ./page)\n"
@@ -38,6 +50,7 @@ const char* const kUsage =
 constexpr double kSimulationTime = 100.0; // hours
 
 struct Options {
+    std::string command; // empty: open the window
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
@@ -48,6 +61,10 @@ int ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (i == 1 && arg == "write-input") {
+            options.command = arg;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -107,6 +124,56 @@ void PostSaveCommand(uint32_t msg, uint64_t wparam, int64_t lparam, void* /*user
     std::printf("vnhost: save command %u (%llu, %lld) received\n", msg,
                 static_cast<unsigned long long>(wparam), static_cast<long long>(lparam));
 }
+
+bool IsFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// write-input: the page's settings file in, its simulator input file out, as
+// a host does it with the exports. A data.set that exists beforehand is set
+// aside while the module writes, so that only a file written now counts; it
+// comes back when nothing was written.
+int WriteInput(const vnhost::ModuleApi& api, const std::string& page)
+{
+    const std::filesystem::path settings = std::filesystem::path(page) / "voronel.set";
+    const std::filesystem::path input = std::filesystem::path(page) / "data.set";
+    if (!IsFile(settings)) {
+        std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
+        return 1;
+    }
+    VORONELVariables flags{};
+    flags.dSimTime = kSimulationTime;
+    api.ReadVoronelIniFile(&flags);
+    if (!flags.bVoronelDataInit) {
+        std::fprintf(stderr, "vnhost: the settings file %s could not be read\n", settings.c_str());
+        PrintFlags(flags);
+        return 1;
+    }
+
+    const std::filesystem::path aside = std::filesystem::path(page) / "data.set.vnhost-previous";
+    std::error_code ec;
+    const bool hadInput = IsFile(input);
+    if (hadInput)
+        std::filesystem::rename(input, aside, ec);
+    api.WriteInterfaceFile(0, &flags);
+    const bool written = IsFile(input);
+    if (hadInput && !ec) {
+        if (written)
+            std::filesystem::remove(aside, ec);
+        else
+            std::filesystem::rename(aside, input, ec);
+    }
+    PrintFlags(flags);
+    if (!written) {
+        std::fprintf(stderr, "vnhost: the simulator input file %s could not be written\n",
+                     input.c_str());
+        return 1;
+    }
+    std::printf("vnhost: wrote %s\n", input.c_str());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,8 +181,18 @@ int main(int argc, char** argv)
     Options options;
     if (const int code = ParseOptions(argc, argv, options); code >= 0)
         return code;
+    const bool headless = !options.command.empty();
+    if (headless) {
+        // No window is shown and no dialog may open.
+        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
 
     std::error_code ec;
+    if (headless && !std::filesystem::is_directory(options.page, ec)) {
+        std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
+        return 1;
+    }
     std::filesystem::create_directories(options.page, ec);
     if (ec) {
         std::fprintf(stderr, "vnhost: cannot create the page folder '%s': %s\n",
@@ -154,6 +231,13 @@ int main(int argc, char** argv)
     if (window == nullptr) {
         std::fputs("vnhost: the module could not build its main window\n", stderr);
         return 1;
+    }
+    if (headless) {
+        // The window is built, as the exports need the model it creates, but
+        // never shown.
+        const int code = WriteInput(api, page);
+        api.Destroy(window);
+        return code;
     }
     const int32_t result = api.ShowDialog(window);
     api.Destroy(window);

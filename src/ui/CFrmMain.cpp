@@ -1,6 +1,7 @@
 #include "ui/CFrmMain.h"
 
 #include "host/AcceptCancel.h"
+#include "host/LoadPageModel.h"
 #include "host/MessageTable.h"
 #include "host/UnitConversion.h"
 #include "ui/DrawingPanel.h"
@@ -53,6 +54,15 @@ CFrmMain::~CFrmMain()
 int CFrmMain::ShowDialog()
 {
     return exec() == QDialog::Accepted ? 1 : 2;
+}
+
+void CFrmMain::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_bLoaded)
+        return;
+    m_bLoaded = true;
+    vn::LoadPageModel();
 }
 
 void CFrmMain::btnOK_Click()

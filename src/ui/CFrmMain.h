@@ -37,6 +37,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
   protected:
     // Cancel, Escape and the close box.
     void reject() override;
+    // The first showing loads the window: the page's model is read.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void btnOK_Click();
@@ -46,4 +48,5 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     QPushButton* m_btnCancel = nullptr;
     // 0 while open, 1 after OK, 2 after Cancel.
     int m_iFormClosing = 0;
+    bool m_bLoaded = false;
 };

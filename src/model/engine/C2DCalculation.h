@@ -138,6 +138,12 @@ class C2DCalculation {
     void InitUTMSystem();
     void SetView(int view);
 
+    // --- Used after the settings file is read ---------------------------------
+    // Region colours by region index (plan view) and an undo snapshot.
+    void AssignColoursToRegionsByIndex();
+    bool SaveCurrentModel();
+    // --- End of the operations used after the settings file is read ----------
+
     // --- Host ----------------------------------------------------------------
     // The host's installation folder as recorded in the registry, or "".
     std::string GetRunTimeFolder() const;

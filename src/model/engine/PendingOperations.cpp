@@ -40,8 +40,7 @@ bool C2DCalculation::bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& /*m1*/
     return false;
 }
 
-void C2DCalculation::CalculateSkin(double /*damageRadius*/, double /*damagePerm*/,
-                                   int /*subLayer*/)
+void C2DCalculation::CalculateSkin(double /*damageRadius*/, double /*damagePerm*/, int /*subLayer*/)
 {
     NotBuiltYet("CalculateSkin");
 }
@@ -124,4 +123,16 @@ std::optional<IRECT> C2DCalculation::GetRadialCompositeRect()
 {
     NotBuiltYet("GetRadialCompositeRect (screen rectangle of the radial composite zone)");
     return std::nullopt;
+}
+
+void C2DCalculation::AssignColoursToRegionsByIndex()
+{
+    NotBuiltYet("AssignColoursToRegionsByIndex (region colours left as they were)");
+}
+
+// Reports that no snapshot was taken until the undo ring exists.
+bool C2DCalculation::SaveCurrentModel()
+{
+    NotBuiltYet("SaveCurrentModel (no undo snapshot taken)");
+    return false;
 }
