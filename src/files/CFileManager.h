@@ -2,6 +2,7 @@
 
 #include "model/engine/C2DCalculation.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,8 @@ class CFileManager {
     void OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) const;
     // Throws when a count of the model lies outside its tables.
     void CheckModelForWriting() const;
+    // A little more than the length of the model's text.
+    std::size_t ExpectedTextSize() const;
 
     // Settings file reader sections, in file order. Each throws
     // SettingsReadError for a file that cannot be read and SettingsReadStop

@@ -1,11 +1,14 @@
 #include "files/FileNumbers.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace vn {
 namespace {
+// More decimals than any file form has; the buffers below have room for them.
+constexpr int kMostDecimals = 60;
+
 // "NaN", "Infinity", "-Infinity"; false for a finite value.
 bool AppendNonFinite(std::string& out, double value)
 {
@@ -34,11 +37,12 @@ void AppendFixed(std::string& out, double value, int decimals)
 {
     if (AppendNonFinite(out, value))
         return;
+    decimals = std::clamp(decimals, 0, kMostDecimals);
     // The largest double has 309 integral digits.
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    const char* first = buffer.data();
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const char* first = buffer;
     if (*first == '-' && AllZeroDigits(first + 1, result.ptr))
         ++first;
     out.append(first, static_cast<std::size_t>(result.ptr - first));
@@ -55,10 +59,11 @@ void AppendScientific(std::string& out, double value, int decimals)
 {
     if (AppendNonFinite(out, value))
         return;
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+    decimals = std::clamp(decimals, 0, kMostDecimals);
+    char buffer[128];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::scientific, decimals);
-    const char* first = buffer.data();
+    const char* first = buffer;
     const char* e = first;
     while (e != result.ptr && *e != 'e')
         ++e;
@@ -83,8 +88,8 @@ std::string FormatScientific(double value, int decimals)
 
 void AppendInteger(std::string& out, long long value)
 {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 } // namespace vn

@@ -562,9 +562,11 @@ bool CFileManager::KeepUnreadableFile(std::string_view text) const
 void CFileManager::ShowReadError(bool keptCopy) const
 {
     std::string text = m_rtData->resManager.Text("ST_ERROR_READ_VORONEL_SET");
-    if (keptCopy)
-        text += "\n" + vn::FormatText(m_rtData->resManager.Text("ST_ERROR_UNREADABLE_KEPT"),
-                                      {UnreadableSetPath()});
+    if (keptCopy) {
+        text += '\n';
+        text += vn::FormatText(m_rtData->resManager.Text("ST_ERROR_UNREADABLE_KEPT"),
+                               {UnreadableSetPath()});
+    }
     vn::Platform().ShowMessage(text, m_rtData->resManager.Text("ST_GENERAL_STRING4"),
                                vn::MessageButtons::OK, vn::MessageIcon::Error);
 }

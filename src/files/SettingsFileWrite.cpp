@@ -52,7 +52,7 @@ bool CFileManager::WriteVoronelIniFile()
 std::string CFileManager::VoronelIniText()
 {
     CheckModelForWriting();
-    SettingsTextWriter out;
+    SettingsTextWriter out(ExpectedTextSize());
     out.Text(kVersion);
     out.EndLine();
     OutMainGeometry_VoronelIniFile(out);
@@ -69,6 +69,24 @@ std::string CFileManager::VoronelIniText()
     OutDamageRegionPerms_VoronelIniFile(out);
     OutMiscellaneousInfo_VoronelIniFile(out);
     return out.Take();
+}
+
+std::size_t CFileManager::ExpectedTextSize() const
+{
+    // Generous line lengths of each section; the counts are checked already.
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    const std::size_t N = static_cast<std::size_t>(geometry.iNumNodes);
+    const std::size_t S = static_cast<std::size_t>(geometry.iNumSubLayers);
+    const std::size_t R = static_cast<std::size_t>(m_vnData->ReservoirAreal.iNumRegions);
+    const std::size_t M = R + static_cast<std::size_t>(geometry.iNumRadialRegions);
+    std::size_t size = 4096 + N * 120 + N * S * 16 + S * M * 160 + S * R * 4 +
+                       m_rtData->EliminatedNodes.size() * 24;
+    for (std::size_t r = 0; r < R; ++r)
+        size += 32 + 6 * static_cast<std::size_t>(m_vnData->ReservoirAreal.Regions[r].iNumNodes);
+    const AREAL_CONFIG& config = geometry.ArealConfig;
+    for (int l = 0; l < config.iNoLines; ++l)
+        size += 64 + 72 * static_cast<std::size_t>(config.Lines[l].iNumControlPoints);
+    return size;
 }
 
 void CFileManager::CheckModelForWriting() const

@@ -2,6 +2,7 @@
 
 #include "files/FileNumbers.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,9 @@
 // number forms, CR LF line ends.
 class SettingsTextWriter {
   public:
-    SettingsTextWriter() { m_text.reserve(1 << 16); }
+    // `expectedSize`: room reserved for the text, so that a large model is not
+    // copied again and again as its text grows.
+    explicit SettingsTextWriter(std::size_t expectedSize) { m_text.reserve(expectedSize); }
 
     // "{0}" of an integer or a flag (1 or 0).
     SettingsTextWriter& Int(long long value)
