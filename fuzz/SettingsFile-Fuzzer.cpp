@@ -49,9 +49,12 @@ void Setup()
     g_record = vnhost::DefaultReservoirRecord();
     CFrmMainStatics::ConstructModel(&g_record, nullptr);
     // The files a read writes (the copy of an unreadable file, a settings
-    // file written again) go to a folder of the fuzzer's own.
-    const std::filesystem::path page =
-        std::filesystem::temp_directory_path() / ("vn_settings_fuzz_" + std::to_string(getpid()));
+    // file written again) go to a folder of the fuzzer's own, in memory when
+    // the system has such a folder.
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    const std::filesystem::path page = base / ("vn_settings_fuzz_" + std::to_string(getpid()));
     std::filesystem::create_directories(page);
     CFrmMainStatics::m_strPagePath = page.string() + "/";
 }
