@@ -1,7 +1,8 @@
 // vnhost: a small stand-in for the host application. It loads the module
 // through its C interface, hands over unit titles, a page folder, a reservoir
 // record and its services, opens the main window and reports what the module
-// handed back.
+// handed back. Headless sub-commands render the window or drive the module's
+// exports without showing anything.
 #include "DefaultHostData.h"
 #include "ModuleApi.h"
 #include "host/Registry.h"
@@ -18,6 +19,7 @@ const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
     "       vnhost screenshot --page DIR --tab N --out FILE.png [--size WxH]\n"
     "                         [--module FILE] [--units oilfield|metric]\n"
+    "       vnhost write-input [--page DIR] [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -28,6 +30,13 @@ const char* const kUsage =
     "would on screen, shows tab N (0 Reservoir Geometry, 1 Well Configuration,\n"
     "2 Material Properties, 3 Run Mode, 4 Model Check) and is saved at its\n"
     "default size, or at --size WxH pixels.\n"
+    "\n"
+    "write-input (headless: no window and no dialog; messages go to standard\n"
+    "error) reads the page's settings file voronel.set and writes its\n"
+    "simulator input file data.set through the module's exports\n"
+    "ReadVoronelIniFile and WriteInterfaceFile, then prints the flag block.\n"
+    "Exit code 0 when data.set was written, 1 when the settings file is\n"
+    "missing or unreadable or data.set could not be written.\n"
     "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
     "                 (created when missing; default: ./page)\n"
@@ -63,7 +72,7 @@ struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
-    bool screenshot = false;
+    std::string command; // empty: open the window; "screenshot", "write-input"
     int tab = 0;
     std::string out;
     int width = 0;
@@ -89,14 +98,15 @@ bool ParseSize(const std::string& text, int& width, int& height)
 int ParseOptions(int argc, char** argv, Options& options)
 {
     int first = 1;
-    if (argc > 1 && std::string(argv[1]) == "screenshot") {
-        options.screenshot = true;
+    if (argc > 1 &&
+        (std::string(argv[1]) == "screenshot" || std::string(argv[1]) == "write-input")) {
+        options.command = argv[1];
         first = 2;
     }
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (options.screenshot && (arg == "--tab" || arg == "--out" || arg == "--size") &&
-            i + 1 < argc) {
+        if (options.command == "screenshot" &&
+            (arg == "--tab" || arg == "--out" || arg == "--size") && i + 1 < argc) {
             const std::string value = argv[++i];
             bool good = true;
             if (arg == "--out") {
@@ -139,7 +149,7 @@ int ParseOptions(int argc, char** argv, Options& options)
                      kUsage);
         return 2;
     }
-    if (options.screenshot && options.out.empty()) {
+    if (options.command == "screenshot" && options.out.empty()) {
         std::fprintf(stderr, "vnhost: screenshot needs --out FILE.png\n\n%s", kUsage);
         return 2;
     }
@@ -180,6 +190,56 @@ void PostSaveCommand(uint32_t msg, uint64_t wparam, int64_t lparam, void* /*user
     std::printf("vnhost: save command %u (%llu, %lld) received\n", msg,
                 static_cast<unsigned long long>(wparam), static_cast<long long>(lparam));
 }
+
+bool IsFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// write-input: the page's settings file in, its simulator input file out, as
+// a host does it with the exports. A data.set that exists beforehand is set
+// aside while the module writes, so that only a file written now counts; it
+// comes back when nothing was written.
+int WriteInput(const vnhost::ModuleApi& api, const std::string& page)
+{
+    const std::filesystem::path settings = std::filesystem::path(page) / "voronel.set";
+    const std::filesystem::path input = std::filesystem::path(page) / "data.set";
+    if (!IsFile(settings)) {
+        std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
+        return 1;
+    }
+    VORONELVariables flags{};
+    flags.dSimTime = kSimulationTime;
+    api.ReadVoronelIniFile(&flags);
+    if (!flags.bVoronelDataInit) {
+        std::fprintf(stderr, "vnhost: the settings file %s could not be read\n", settings.c_str());
+        PrintFlags(flags);
+        return 1;
+    }
+
+    const std::filesystem::path aside = std::filesystem::path(page) / "data.set.vnhost-previous";
+    std::error_code ec;
+    const bool hadInput = IsFile(input);
+    if (hadInput)
+        std::filesystem::rename(input, aside, ec);
+    api.WriteInterfaceFile(0, &flags);
+    const bool written = IsFile(input);
+    if (hadInput && !ec) {
+        if (written)
+            std::filesystem::remove(aside, ec);
+        else
+            std::filesystem::rename(aside, input, ec);
+    }
+    PrintFlags(flags);
+    if (!written) {
+        std::fprintf(stderr, "vnhost: the simulator input file %s could not be written\n",
+                     input.c_str());
+        return 1;
+    }
+    std::printf("vnhost: wrote %s\n", input.c_str());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,6 +249,10 @@ int main(int argc, char** argv)
         return code;
 
     std::error_code ec;
+    if (options.command == "write-input" && !std::filesystem::is_directory(options.page, ec)) {
+        std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
+        return 1;
+    }
     std::filesystem::create_directories(options.page, ec);
     if (ec) {
         std::fprintf(stderr, "vnhost: cannot create the page folder '%s': %s\n",
@@ -196,11 +260,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string page = std::filesystem::absolute(options.page).string() + "/";
-    // Headless rendering: no display needed, and no dialog may wait for an
-    // answer.
-    if (options.screenshot) {
+    // Headless: no display needed, and no dialog may wait for an answer.
+    if (!options.command.empty()) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 0);
+        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
     }
 
     vnhost::ModuleApi api;
@@ -239,7 +302,7 @@ int main(int argc, char** argv)
         std::fputs("vnhost: the module could not build its main window\n", stderr);
         return 1;
     }
-    if (options.screenshot) {
+    if (options.command == "screenshot") {
         const int32_t saved = api.RenderToImage(window, options.tab, options.width, options.height,
                                                 options.out.c_str());
         api.Destroy(window);
@@ -249,6 +312,13 @@ int main(int argc, char** argv)
         }
         std::printf("vnhost: wrote %s\n", options.out.c_str());
         return 0;
+    }
+    if (options.command == "write-input") {
+        // The window is built, as the exports need the model it creates, but
+        // never shown.
+        const int code = WriteInput(api, page);
+        api.Destroy(window);
+        return code;
     }
     const int32_t result = api.ShowDialog(window);
     api.Destroy(window);

@@ -2,16 +2,44 @@
 
 #include "model/engine/C2DCalculation.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class SettingsFileReader;
+class SettingsTextWriter;
+
 // Reads and writes the module's files: the simulator input file, the settings
 // file and templates. One instance per main window.
 class CFileManager {
   public:
     CFileManager(C2DCalculation* engine, CReservoirData* rtData, VNResData* vnData);
 
-    // Reads the page's settings file into the model; true when it was read.
+    // --- Settings file (voronel.set in the page folder) ----------------------
+    // Reads the page's settings file into the model. True when it was read
+    // completely; the model is then marked initialised and valid, an undo
+    // snapshot is taken, the view fits the model and the simulator input file
+    // is written. A missing file leaves a model without nodes, lines or
+    // regions. A file that cannot be read is kept as voronel.set.unreadable
+    // before anything can replace it.
     bool ReadVoronelIniFile();
-    // Writes the page's settings file; true when it was written.
+    // The same, for the text of a settings file already in memory.
+    bool ReadVoronelIniText(std::string_view text);
+    // Writes the whole model as the page's settings file (layout "V4.0"). The
+    // old file is replaced only by a complete new one; on failure it stays as
+    // it was and the error message is shown. True when written.
     bool WriteVoronelIniFile();
+    // The text WriteVoronelIniFile writes. Like the writer, it first drops a
+    // map that was never georeferenced from the run-time state. Throws
+    // std::runtime_error for a model whose counts lie outside its tables.
+    std::string VoronelIniText();
+
+    // page folder + "voronel.set", and the copy kept of a file that could not
+    // be read.
+    static std::string VoronelSetPath();
+    static std::string UnreadableSetPath();
+
+    // --- Simulator input file ------------------------------------------------
     // Writes the simulator input file of run iBatchNum (0: data.set).
     bool WriteInterfaceFile(int iBatchNum);
 
@@ -19,6 +47,62 @@ class CFileManager {
     double dSTDAngle = 0.0;
 
   private:
+    // Settings file writer sections, in file order.
+    void OutMainGeometry_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutDamageAndRadialMaterials_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutLayerDamageInfoAndRadial_VoronelIniFile(SettingsTextWriter& out, int subLayer) const;
+    void OutRegionMaterialProperties_VoronelIniFile(SettingsTextWriter& out, int subLayer,
+                                                    int material) const;
+    void OutWellConfiguration_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutLegacyData1_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutAdditionalLayerDepths_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutTopAndBottomBCs_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutPutMapData(SettingsTextWriter& out);
+    void OutRestOfMaterials_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutRegionTopology_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutInternalBoundaries_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutActiveRegionFlags_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutDamageRegionPerms_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) const;
+    // Throws when a count of the model lies outside its tables.
+    void CheckModelForWriting() const;
+    // A little more than the length of the model's text.
+    std::size_t ExpectedTextSize() const;
+
+    // Settings file reader sections, in file order. Each throws
+    // SettingsReadError for a file that cannot be read and SettingsReadStop
+    // for one that ends the read without a message.
+    enum class ReadOutcome { Complete, Stopped, Failed };
+    ReadOutcome ReadSettings(std::string_view text, bool& rewriteSettings);
+    bool InVersion_VoronelIniFile(SettingsFileReader& in);
+    void InMainGeometry_VoronelIniFile(SettingsFileReader& in);
+    void InDamageAndRadialMaterials_VoronelIniFile(SettingsFileReader& in);
+    void InLayerDamageInfoAndRadial_VoronelIniFile(SettingsFileReader& in, int subLayer);
+    void InRegionMaterialProperties_VoronelIniFile(SettingsFileReader& in, int subLayer,
+                                                   int material);
+    void InWellConfiguration_VoronelIniFile(SettingsFileReader& in);
+    void InLegacyData1_VoronelIniFile(SettingsFileReader& in, int& xShift, int& yShift);
+    void InAdditionalLayerDepths_VoronelIniFile(SettingsFileReader& in);
+    void InTopAndBottomBCs_VoronelIniFile(SettingsFileReader& in);
+    bool ReadInMapDataV4_0_VoronelIniFile(SettingsFileReader& in);
+    bool ReadInMapDataPreV4_0_VoronelIniFile(SettingsFileReader& in);
+    bool ReadInMapFile(SettingsFileReader& in);
+    bool InRestOfMaterials_VoronelIniFile(SettingsFileReader& in);
+    void InRegionTopology_VoronelIniFile(SettingsFileReader& in);
+    bool InInternalBoundaries_VoronelIniFile(SettingsFileReader& in);
+    void InActiveRegionFlags_VoronelIniFile(SettingsFileReader& in);
+    void InDamageRegionPerms_VoronelIniFile(SettingsFileReader& in);
+    void InMiscellaneousInfo_VoronelIniFile(SettingsFileReader& in);
+    // Every region vertex names a node or a control point of the lines read;
+    // a region that names anything else is emptied and the read fails.
+    void CheckRegionVertices();
+    // Loads the map image; false when the file is missing or undecodable.
+    bool LoadMapImage(const std::string& path);
+    void DropMapImage();
+    // Keeps the text of a file that could not be read; true when kept.
+    bool KeepUnreadableFile(std::string_view text) const;
+    void ShowReadError(bool keptCopy) const;
+
     C2DCalculation* m_engine;
     CReservoirData* m_rtData;
     VNResData* m_vnData;

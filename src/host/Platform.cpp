@@ -78,4 +78,9 @@ std::optional<std::string> StandardErrorPlatform::SaveFileName(const FileDialogR
     return std::nullopt;
 }
 
+std::optional<MapBitmap> StandardErrorPlatform::LoadImage(const std::string&)
+{
+    return std::nullopt;
+}
+
 } // namespace vn

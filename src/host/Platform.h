@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/records/MapBitmap.h"
+
 #include <optional>
 #include <string>
 
-// Platform facilities the core needs: message boxes, questions and file
-// dialogs. The window layer installs a Qt implementation; tests install a
+// Platform facilities the core needs: message boxes, questions, file dialogs
+// and decoding map images. The window layer installs a Qt implementation; tests install a
 // scripted one; without either, messages go to standard error.
 namespace vn {
 
@@ -28,6 +30,9 @@ class IPlatformServices {
     // The chosen file, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+    // Decodes an image file (JPEG, GIF, BMP, TIFF...) into its size and
+    // pixels; nothing when the file cannot be read or decoded.
+    virtual std::optional<MapBitmap> LoadImage(const std::string& path) = 0;
 };
 
 // The services in force: the installed ones, or the standard-error services.
@@ -46,13 +51,15 @@ MessageAnswer NeutralAnswer(MessageButtons buttons);
 std::string OneLineMessage(const std::string& caption, const std::string& text);
 
 // Writes every message to standard error and answers every question with the
-// answer that changes nothing; file dialogs are cancelled.
-class StandardErrorPlatform final : public IPlatformServices {
+// answer that changes nothing; file dialogs are cancelled. Without an image
+// library it decodes no image.
+class StandardErrorPlatform : public IPlatformServices {
   public:
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+    std::optional<MapBitmap> LoadImage(const std::string& path) override;
 };
 
 } // namespace vn

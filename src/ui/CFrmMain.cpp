@@ -3,6 +3,7 @@
 #include "ui/CFrmMain.h"
 
 #include "host/AcceptCancel.h"
+#include "host/LoadPageModel.h"
 #include "host/MessageTable.h"
 #include "host/Platform.h"
 #include "host/UnitConversion.h"
@@ -102,11 +103,8 @@ void CFrmMain::CFrmMain_Load()
                                                  std::to_string(RTData->iBatchNum)));
 
     // 6. The map system, the reservoir, the scales and the page's settings.
+    vn::LoadPageModel();
     C2DCalculation& engine = *objC2DCalculation;
-    engine.InitUTMSystem();
-    engine.InitialiseReservoir();
-    engine.ResetReservoirScale();
-    objCFileManager->ReadVoronelIniFile();
     SaveRestoreBatchSetting(2);
 
     // 7.

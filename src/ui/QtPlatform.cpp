@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+
+#include <cstring>
 
 namespace {
 QMessageBox::Icon ToQt(vn::MessageIcon icon)
@@ -58,7 +61,45 @@ QString FromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The start of a file dialog: the folder, with the proposed name in it.
+QString StartPath(const vn::FileDialogRequest& request)
+{
+    QString start = FromUtf8(request.directory);
+    if (!request.fileName.empty())
+        start = start.isEmpty() ? FromUtf8(request.fileName)
+                                : start + QLatin1Char('/') + FromUtf8(request.fileName);
+    return start;
+}
+
+// Messages on standard error and no dialogs, as without Qt; images still
+// decoded, since decoding asks the user nothing.
+class NonInteractiveQtPlatform final : public vn::StandardErrorPlatform {
+  public:
+    std::optional<MapBitmap> LoadImage(const std::string& path) override
+    {
+        return LoadImageWithQt(path);
+    }
+};
 } // namespace
+
+std::optional<MapBitmap> LoadImageWithQt(const std::string& path)
+{
+    QImage image(FromUtf8(path));
+    if (image.isNull())
+        return std::nullopt;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return std::nullopt;
+    MapBitmap bitmap;
+    bitmap.width = image.width();
+    bitmap.height = image.height();
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width,
+                    image.constScanLine(y), static_cast<std::size_t>(bitmap.width) * 4);
+    return bitmap;
+}
 
 vn::MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string& caption,
                                           vn::MessageButtons buttons, vn::MessageIcon icon)
@@ -72,7 +113,7 @@ std::optional<std::string> QtPlatform::OpenFileName(const vn::FileDialogRequest&
 {
     const QString file =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), FromUtf8(request.title),
-                                     FromUtf8(request.directory), FromUtf8(request.filter));
+                                     StartPath(request), FromUtf8(request.filter));
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();
@@ -80,20 +121,25 @@ std::optional<std::string> QtPlatform::OpenFileName(const vn::FileDialogRequest&
 
 std::optional<std::string> QtPlatform::SaveFileName(const vn::FileDialogRequest& request)
 {
-    QString start = FromUtf8(request.directory);
-    if (!request.fileName.empty())
-        start = start.isEmpty() ? FromUtf8(request.fileName)
-                                : start + QLatin1Char('/') + FromUtf8(request.fileName);
-    const QString file = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), FromUtf8(request.title), start, FromUtf8(request.filter));
+    const QString file =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), FromUtf8(request.title),
+                                     StartPath(request), FromUtf8(request.filter));
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();
 }
 
+std::optional<MapBitmap> QtPlatform::LoadImage(const std::string& path)
+{
+    return LoadImageWithQt(path);
+}
+
 void QtPlatform::InstallUnlessNonInteractive()
 {
     static QtPlatform platform;
-    if (!vn::NonInteractive())
+    static NonInteractiveQtPlatform nonInteractive;
+    if (vn::NonInteractive())
+        vn::SetPlatform(&nonInteractive);
+    else
         vn::SetPlatform(&platform);
 }

@@ -30,12 +30,21 @@ std::optional<std::string> NextFile(std::deque<std::optional<std::string>>& queu
 }
 } // namespace
 
-std::optional<std::string> ScriptedPlatform::OpenFileName(const vn::FileDialogRequest&)
+std::optional<std::string> ScriptedPlatform::OpenFileName(const vn::FileDialogRequest& request)
 {
+    openFileRequests.push_back(request);
     return NextFile(openFileAnswers);
 }
 
 std::optional<std::string> ScriptedPlatform::SaveFileName(const vn::FileDialogRequest&)
 {
     return NextFile(saveFileAnswers);
+}
+
+std::optional<MapBitmap> ScriptedPlatform::LoadImage(const std::string& path)
+{
+    const auto image = images.find(path);
+    if (image == images.end())
+        return std::nullopt;
+    return image->second;
 }

@@ -3,13 +3,16 @@
 #include "host/Platform.h"
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 // Platform services for tests: records every message with its caption, icon
 // and buttons, answers questions and file dialogs from queues (the answer
-// that changes nothing once a queue is empty). Installed for its lifetime.
+// that changes nothing once a queue is empty), records the file dialogs it was
+// asked for, and decodes only the images a test put in `images` (by path).
+// Installed for its lifetime.
 class ScriptedPlatform final : public vn::IPlatformServices {
   public:
     struct Message {
@@ -28,8 +31,11 @@ class ScriptedPlatform final : public vn::IPlatformServices {
                                   vn::MessageButtons buttons, vn::MessageIcon icon) override;
     std::optional<std::string> OpenFileName(const vn::FileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(const vn::FileDialogRequest& request) override;
+    std::optional<MapBitmap> LoadImage(const std::string& path) override;
 
     std::vector<Message> messages;
+    std::vector<vn::FileDialogRequest> openFileRequests;
+    std::map<std::string, MapBitmap> images;
     std::deque<vn::MessageAnswer> answers;
     std::deque<std::optional<std::string>> openFileAnswers;
     std::deque<std::optional<std::string>> saveFileAnswers;

@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 class CFrmMainTest : public ModelFixture {
   protected:
@@ -33,7 +37,8 @@ TEST_F(CFrmMainTest, WindowJoinsTheExistingModelAndGivesTheEngineItsPanel)
 TEST_F(CFrmMainTest, OkOnAnEmptyModelReportsBackToTheHost)
 {
     CFrmMain window(&hostRecord);
-    // The fluid type in force once the window has loaded.
+    // The fluid type is changed in the open window (loading it starts from
+    // the host's), then OK is clicked.
     QTimer::singleShot(0, &window, [&window] {
         CFrmMain::RTData->iFluidType = 2;
         window.findChild<QPushButton*>("btnOK")->click();
@@ -53,6 +58,74 @@ TEST_F(CFrmMainTest, CancelRestoresTheHostsFluidType)
     EXPECT_EQ(window.ShowDialog(), 2);
     EXPECT_EQ(CFrmMain::RTData->iFluidType, 1);
     EXPECT_FALSE(CFrmMain::RTData->bVoronelDataInit);
+}
+
+TEST_F(CFrmMainTest, ShowingTheWindowReadsThePagesSettingsFile)
+{
+    const std::filesystem::path page =
+        std::filesystem::temp_directory_path() / ("vn_frm_load_" + std::to_string(getpid()));
+    std::filesystem::create_directories(page);
+    CFrmMain::m_strPagePath = page.string() + "/";
+    {
+        // A triangle in the oldest layout: node count first, Y growing south.
+        std::ofstream file(page / "voronel.set", std::ios::binary);
+        const char* const lines[] = {"3",
+                                     "2",
+                                     "0 0 100 0 0 10 0 1 0 1",
+                                     "500 0 100 0 0 10 0 2 0 1",
+                                     "0 -400 100 0 0 10 0 3 0 1",
+                                     "1",
+                                     "0",
+                                     "1",
+                                     "0 0",
+                                     "0 0 0",
+                                     "1",
+                                     "0",
+                                     "1 1 1",
+                                     "0.2 1 0.00001",
+                                     "1 100 3000",
+                                     "0.3",
+                                     "100 -100 100",
+                                     "0 0 0",
+                                     "0",
+                                     "0",
+                                     "0",
+                                     "0 0 0",
+                                     "0",
+                                     "0 0",
+                                     "1000 1000",
+                                     "0 0",
+                                     "No-map-file",
+                                     "0",
+                                     "1",
+                                     "0",
+                                     "0 0",
+                                     "1",
+                                     "1",
+                                     "3",
+                                     "0",
+                                     "0 1 2 ",
+                                     "0",
+                                     "1 ",
+                                     "0 0 0",
+                                     "0",
+                                     "0",
+                                     "0 500",
+                                     "0 400",
+                                     "0 0",
+                                     "0",
+                                     "0",
+                                     "0"};
+        for (const char* line : lines)
+            file << line << "\r\n";
+    }
+    CFrmMain window(&hostRecord);
+    ClickSoon(window, "btnCancel");
+    window.ShowDialog();
+    EXPECT_EQ(CFrmMain::VNData->ResGeometry.iNumNodes, 3);
+    EXPECT_DOUBLE_EQ(CFrmMain::VNData->ResGeometry.Area[2].y, 400.0);
+    EXPECT_EQ(CFrmMain::VNData->ReservoirAreal.iNumRegions, 1);
+    std::filesystem::remove_all(page);
 }
 
 TEST_F(CFrmMainTest, DestroyedWindowLeavesNoPanelBehind)

@@ -61,6 +61,11 @@ const StringTable& WinFormStrings_de()
         {"ST_ERROR_TEMP1", "Fehler beim Ermitteln des Vorlagenverzeichnisses."},
         {"ST_ERROR_TEMP2", "Fehler im Vorlagenpfad"},
         {"ST_ERROR_TEMP3", "Beim Schreiben der Datei voronel.set ist ein Fehler aufgetreten."},
+        {"ST_ERROR_READ_VORONEL_SET",
+         "Beim Lesen der Datei voronel.set ist ein Fehler aufgetreten"},
+        {"ST_ERROR_UNREADABLE_KEPT",
+         "Die Datei wurde unverändert als {0} aufbewahrt, damit das Speichern des Modells sie "
+         "nicht überschreibt."},
         {"ST_ERROR_TEMP4", "Beim Lesen der Vorlagendatei ist ein Fehler aufgetreten."},
         {"ST_ERROR_TEMP5", "Beim Speichern der WTD-Datei ist ein Fehler aufgetreten."},
         {"ST_ERROR_TEMP6", "Bei der Ausführung der Aufgabe ist ein Fehler aufgetreten"},

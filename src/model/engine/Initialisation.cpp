@@ -70,6 +70,7 @@ void C2DCalculation::InitialiseReservoir()
     RTData->iZoomLevel = 0;
     RTData->bDrawingAllowed = true;
     RTData->iEliminatedNodes = 0;
+    RTData->EliminatedNodes.clear();
 
     InitialiseVoronelRunMode();
     InitialiseMaterial(true);

@@ -1,0 +1,322 @@
+// The settings file writer: the whole model in layout "V4.0", written through
+// a temporary file so that a failure never costs the user the previous file.
+#include "files/CFileManager.h"
+
+#include "files/FileReplace.h"
+#include "files/SettingsTextWriter.h"
+#include "host/ModuleState.h"
+#include "host/Paths.h"
+#include "host/Platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+constexpr const char* kVersion = "V4.0";
+constexpr const char* kNoMapFile = "No-map-file";
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::runtime_error(std::string("the model cannot be written: ") + what);
+}
+} // namespace
+
+std::string CFileManager::VoronelSetPath()
+{
+    const std::string& page = CFrmMainStatics::m_strPagePath;
+    return (page.empty() ? std::string() : vn::WithTrailingSeparator(page)) + "voronel.set";
+}
+
+std::string CFileManager::UnreadableSetPath()
+{
+    return VoronelSetPath() + ".unreadable";
+}
+
+bool CFileManager::WriteVoronelIniFile()
+{
+    bool written = false;
+    try {
+        const std::string text = VoronelIniText();
+        written = vn::ReplaceFileContents(VoronelSetPath(), text);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written)
+        vn::Platform().ShowMessage(m_rtData->resManager.Text("ST_ERROR_TEMP3"),
+                                   m_rtData->resManager.Text("ST_GENERAL_STRING4"),
+                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
+    return written;
+}
+
+std::string CFileManager::VoronelIniText()
+{
+    CheckModelForWriting();
+    SettingsTextWriter out(ExpectedTextSize());
+    out.Text(kVersion);
+    out.EndLine();
+    OutMainGeometry_VoronelIniFile(out);
+    OutDamageAndRadialMaterials_VoronelIniFile(out);
+    OutWellConfiguration_VoronelIniFile(out);
+    OutLegacyData1_VoronelIniFile(out);
+    OutAdditionalLayerDepths_VoronelIniFile(out);
+    OutTopAndBottomBCs_VoronelIniFile(out);
+    OutPutMapData(out);
+    OutRestOfMaterials_VoronelIniFile(out);
+    OutRegionTopology_VoronelIniFile(out);
+    OutInternalBoundaries_VoronelIniFile(out);
+    OutActiveRegionFlags_VoronelIniFile(out);
+    OutDamageRegionPerms_VoronelIniFile(out);
+    OutMiscellaneousInfo_VoronelIniFile(out);
+    return out.Take();
+}
+
+std::size_t CFileManager::ExpectedTextSize() const
+{
+    // Generous line lengths of each section; the counts are checked already.
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    const std::size_t N = static_cast<std::size_t>(geometry.iNumNodes);
+    const std::size_t S = static_cast<std::size_t>(geometry.iNumSubLayers);
+    const std::size_t R = static_cast<std::size_t>(m_vnData->ReservoirAreal.iNumRegions);
+    const std::size_t M = R + static_cast<std::size_t>(geometry.iNumRadialRegions);
+    std::size_t size = 4096 + N * 120 + N * S * 16 + S * M * 160 + S * R * 4 +
+                       m_rtData->EliminatedNodes.size() * 24;
+    for (std::size_t r = 0; r < R; ++r)
+        size += 32 + 6 * static_cast<std::size_t>(m_vnData->ReservoirAreal.Regions[r].iNumNodes);
+    const AREAL_CONFIG& config = geometry.ArealConfig;
+    for (int l = 0; l < config.iNoLines; ++l)
+        size += 64 + 72 * static_cast<std::size_t>(config.Lines[l].iNumControlPoints);
+    return size;
+}
+
+void CFileManager::CheckModelForWriting() const
+{
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    const RESERVOIR_AREAL_REGIONS& areal = m_vnData->ReservoirAreal;
+    const int S = geometry.iNumSubLayers;
+    const int Q = geometry.iNumRadialRegions;
+    const int R = areal.iNumRegions;
+    Require(geometry.iNumNodes >= 0 && geometry.iNumNodes <= vn::kMaxNodes, "node count");
+    Require(S >= 0 && S <= vn::kMaxSubLayers, "sub-layer count");
+    Require(Q == 1 || Q == 2, "radial region count");
+    Require(R >= 0 && R <= static_cast<int>(areal.Regions.size()), "region count");
+    const RegionalMaterialTable& regional = m_vnData->MaterialProperties.Regional;
+    Require(S == 0 || (regional.IsAllocated() && R + Q - 1 <= regional.Regions() &&
+                       Q <= regional.Regions()),
+            "material table");
+    for (int r = 0; r < R; ++r)
+        Require(areal.Regions[r].iNumNodes >= 0 &&
+                    areal.Regions[r].iNumNodes <= vn::kMaxRegionNodes,
+                "region vertex count");
+    const AREAL_CONFIG& config = geometry.ArealConfig;
+    Require(config.iNoLines >= 0 && config.iNoLines <= static_cast<int>(config.Lines.size()),
+            "line count");
+    for (int l = 0; l < config.iNoLines; ++l)
+        Require(config.Lines[l].iNumControlPoints >= 0 &&
+                    config.Lines[l].iNumControlPoints <= vn::kMaxControlPoints,
+                "control point count");
+    const int intervals = m_vnData->WellConfig.iNumPerforations;
+    Require(intervals >= 0 && intervals <= vn::kMaxPerforations, "open interval count");
+}
+
+void CFileManager::OutMainGeometry_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    out.IntLine(geometry.iNumNodes);
+    out.IntLine(geometry.iDirection);
+    for (int i = 0; i < geometry.iNumNodes; ++i) {
+        const NODE& node = geometry.Area[i];
+        out.Fixed(node.x, 9).Blank().Fixed(node.y, 9).Blank().Fixed(node.z, 9).Blank();
+        out.Int(node.ptScreen.x).Blank().Int(node.ptScreen.y).Blank();
+        out.Fixed(node.thickness[0], 6).Blank().Fixed(node.thickness[1], 6).Blank();
+        out.Int(node.id).Blank().Flag(node.flow).Blank().Flag(node.selected).Blank();
+        out.Int(node.iType);
+        out.EndLine();
+    }
+    out.FlagLine(geometry.bDrawn);
+    out.IntLine(geometry.iStandardShape);
+}
+
+void CFileManager::OutDamageAndRadialMaterials_VoronelIniFile(SettingsTextWriter& out) const
+{
+    out.IntLine(m_vnData->ResGeometry.iNumSubLayers);
+    for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s)
+        OutLayerDamageInfoAndRadial_VoronelIniFile(out, s);
+}
+
+void CFileManager::OutLayerDamageInfoAndRadial_VoronelIniFile(SettingsTextWriter& out,
+                                                              int subLayer) const
+{
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    const WELLBORE_MATERIAL_PROPS& well = m_vnData->MaterialProperties.Well[subLayer];
+    out.FixedLine(well.dDamageRadius, geometry.dRegionWidths[subLayer], 6);
+    out.FixedLine(well.dDamagePerm, well.dMechSkin, well.dRateSkin, 6);
+    out.IntLine(geometry.iNumRadialRegions);
+    for (int m = 0; m < geometry.iNumRadialRegions; ++m)
+        OutRegionMaterialProperties_VoronelIniFile(out, subLayer, m);
+}
+
+void CFileManager::OutRegionMaterialProperties_VoronelIniFile(SettingsTextWriter& out, int subLayer,
+                                                              int material) const
+{
+    const REGIONAL_MATERIAL_PROPS& props =
+        m_vnData->MaterialProperties.Regional(subLayer, material);
+    out.FixedLine(props.dXPrincipalDir, 6);
+    out.FixedLine(props.dXPerm, props.dYPerm, props.dZPerm, 6);
+    out.Fixed(props.dPorosity, 6).Blank().Fixed(props.dViscosity, 6).Blank();
+    out.Scientific(props.dCompressibility, 6);
+    out.EndLine();
+    out.FixedLine(props.dFVF, props.dTemperature, props.dPressure, 6);
+}
+
+void CFileManager::OutWellConfiguration_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const WELL_CONFIG& well = m_vnData->WellConfig;
+    out.FixedLine(well.dWellBoreRadius, 6);
+    out.FixedLine(well.dXPosition, well.dYPosition, well.dZPosition, 6);
+    out.FixedLine(well.dAzimuth, well.dDeviation, well.dDip, 6);
+    out.IntLine(well.iOrientation);
+    out.IntLine(well.iNumPerforations);
+    for (int k = 0; k < well.iNumPerforations; ++k)
+        out.FixedLine(well.perforations[k].dStart, well.perforations[k].dEnd, 6);
+    out.FixedLine(well.dCompletionsOffset, 6);
+    out.Int(m_rtData->iSTDXCentre).Blank().Int(m_rtData->iSTDYCentre).Blank();
+    out.Fixed(m_engine->dSTDRadius, 6);
+    out.EndLine();
+    out.FixedLine(dSTDAngle, 6);
+}
+
+void CFileManager::OutLegacyData1_VoronelIniFile(SettingsTextWriter& out) const
+{
+    // During an elevation view the plan view's values are the saved ones.
+    const CReservoirData& rt = *m_rtData;
+    const bool elevation = rt.bElevation;
+    out.Int(elevation ? rt.iOldXAxisShift : rt.iXAxisShift).Blank();
+    out.Int(elevation ? rt.iOldYAxisShift : rt.iYAxisShift);
+    out.EndLine();
+    out.FixedLine(elevation ? rt.dOldXDistance : rt.dXDistance,
+                  elevation ? rt.dOldYDistance : rt.dYDistance, 6);
+}
+
+void CFileManager::OutAdditionalLayerDepths_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    for (int i = 0; i < geometry.iNumNodes; ++i)
+        for (int k = 2; k < geometry.iNumSubLayers; ++k)
+            out.FixedLine(geometry.Area[i].thickness[k], 6);
+}
+
+void CFileManager::OutTopAndBottomBCs_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
+    out.Flag(geometry.bTopFlow).Blank().Flag(geometry.bBotFlow);
+    out.EndLine();
+}
+
+void CFileManager::OutPutMapData(SettingsTextWriter& out)
+{
+    CReservoirData& rt = *m_rtData;
+    // A map that was never georeferenced is not kept.
+    if (!rt.bMapCoordsInit) {
+        rt.objMapBitmap.reset();
+        rt.bUsingMap = false;
+        rt.bShowMap = false;
+        rt.bMapPorted = false;
+        rt.szMapFileName = kNoMapFile;
+    }
+    out.Text(rt.szMapFileName);
+    out.EndLine();
+    out.FlagLine(rt.bUsingMap);
+    out.FlagLine(rt.bUsingUTM);
+    out.FlagLine(rt.bShowMap);
+    out.FixedLine(m_engine->BMP_WOriginX, m_engine->BMP_WOriginY, 6);
+    out.FixedLine(m_engine->BMP_ScaleX, m_engine->BMP_ScaleY, 6);
+}
+
+void CFileManager::OutRestOfMaterials_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const int S = m_vnData->ResGeometry.iNumSubLayers;
+    const int Q = m_vnData->ResGeometry.iNumRadialRegions;
+    const int R = m_vnData->ReservoirAreal.iNumRegions;
+    out.IntLine(R);
+    for (int s = 0; s < S; ++s)
+        for (int m = Q; m < R + Q - 1; ++m)
+            OutRegionMaterialProperties_VoronelIniFile(out, s, m);
+}
+
+void CFileManager::OutRegionTopology_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const RESERVOIR_AREAL_REGIONS& areal = m_vnData->ReservoirAreal;
+    for (int r = 0; r < areal.iNumRegions; ++r) {
+        const RESERVOIR_REGION& region = areal.Regions[r];
+        out.IntLine(region.id);
+        out.IntLine(region.iNumNodes);
+        for (int k = 0; k < region.iNumNodes; ++k)
+            out.Int(region.Nodes[k]).Blank();
+        out.EndLine();
+    }
+}
+
+void CFileManager::OutInternalBoundaries_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const AREAL_CONFIG& config = m_vnData->ResGeometry.ArealConfig;
+    out.IntLine(config.iNoLines);
+    for (int l = 0; l < config.iNoLines; ++l) {
+        const AREAL_LINE& line = config.Lines[l];
+        out.Int(line.pt1).Blank().Int(line.pt2).Blank();
+        out.EndLine();
+        out.IntLine(line.iNumControlPoints);
+        for (int k = 0; k < line.iNumControlPoints; ++k) {
+            const DPOINT& point = line.ControlPoints[k];
+            out.Scientific(point.x, 15).Blank().Scientific(point.y, 15).Blank();
+            out.Scientific(point.z, 15);
+            out.EndLine();
+        }
+        for (bool flag : line.Flags)
+            out.FlagLine(flag);
+    }
+}
+
+void CFileManager::OutActiveRegionFlags_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const int S = m_vnData->ResGeometry.iNumSubLayers;
+    const int Q = m_vnData->ResGeometry.iNumRadialRegions;
+    const int R = m_vnData->ReservoirAreal.iNumRegions;
+    for (int s = 0; s < S; ++s) {
+        for (int k = 0; k < R; ++k)
+            out.Flag(m_vnData->MaterialProperties.Regional(s, k + Q - 1).bActive).Blank();
+        out.EndLine();
+    }
+}
+
+void CFileManager::OutDamageRegionPerms_VoronelIniFile(SettingsTextWriter& out) const
+{
+    for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s) {
+        const WELLBORE_MATERIAL_PROPS& well = m_vnData->MaterialProperties.Well[s];
+        out.FixedLine(well.dDamagePermX, well.dDamagePermY, well.dDamagePermZ, 6);
+    }
+}
+
+void CFileManager::OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) const
+{
+    const CReservoirData& rt = *m_rtData;
+    const bool elevation = rt.bElevation;
+    out.FlagLine(rt.bUsingTemplate);
+    out.FlagLine(rt.bUsingInternalRegions);
+    out.FixedLine(elevation ? rt.dOldXMin : rt.dXMin, elevation ? rt.dOldXMax : rt.dXMax, 6);
+    out.FixedLine(elevation ? rt.dOldYMin : rt.dYMin, elevation ? rt.dOldYMax : rt.dYMax, 6);
+    out.IntLine(rt.iFlip);
+    out.IntLine(rt.iNumTemplateControlPoints);
+    const int pairs =
+        std::clamp(rt.iEliminatedNodes, 0, static_cast<int>(rt.EliminatedNodes.size()));
+    out.IntLine(pairs);
+    for (int p = 0; p < pairs; ++p) {
+        out.Int(rt.EliminatedNodes[p][0]).Blank().Int(rt.EliminatedNodes[p][1]);
+        out.EndLine();
+    }
+    for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s)
+        out.Flag(m_engine->bVerticalMeshRefinement[s]).Blank();
+    out.EndLine();
+    out.IntLine(rt.iWellRegion);
+    out.IntLine(m_vnData->ResGeometry.iNumInternalNodes);
+}

@@ -1,0 +1,25 @@
+# Runs `vnhost write-input` on a copy of a page folder and checks what it
+# reports: the settings file was read through the exports and the model is
+# valid, and the settings file itself is left as it was.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${PAGE}/ DESTINATION ${WORK})
+execute_process(COMMAND ${VNHOST} write-input --page ${WORK}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+message(STATUS "exit code ${result}\n${out}\n${err}")
+if(NOT out MATCHES "bVoronelDataValid  1" OR NOT out MATCHES "bVoronelDataInit   1")
+  message(FATAL_ERROR "the settings file was not read into a valid model")
+endif()
+if(err MATCHES "ERROR: AddressSanitizer|runtime error")
+  message(FATAL_ERROR "the sanitizers reported a fault")
+endif()
+if(result EQUAL 0 AND NOT EXISTS ${WORK}/data.set)
+  message(FATAL_ERROR "success reported without data.set")
+endif()
+if(NOT result EQUAL 0 AND NOT err MATCHES "could not be written")
+  message(FATAL_ERROR "failure without its reason")
+endif()
+file(READ ${PAGE}/voronel.set original)
+file(READ ${WORK}/voronel.set after)
+if(NOT original STREQUAL after)
+  message(FATAL_ERROR "the settings file was changed")
+endif()
