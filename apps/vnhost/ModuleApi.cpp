@@ -33,7 +33,9 @@ bool LoadModule(const std::string& path, ModuleApi& api, std::string* error)
            Resolve(h, "CFrmMain_SetMenuHandler", api.SetMenuHandler, error) &&
            Resolve(h, "CFrmMain_Create", api.Create, error) &&
            Resolve(h, "CFrmMain_ShowDialog", api.ShowDialog, error) &&
-           Resolve(h, "CFrmMain_Destroy", api.Destroy, error);
+           Resolve(h, "CFrmMain_Destroy", api.Destroy, error) &&
+           Resolve(h, "ReadVoronelIniFile", api.ReadVoronelIniFile, error) &&
+           Resolve(h, "WriteInterfaceFile", api.WriteInterfaceFile, error);
 }
 
 std::string DefaultModulePath()

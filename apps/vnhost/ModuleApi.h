@@ -20,6 +20,8 @@ struct ModuleApi {
     decltype(&::CFrmMain_Create) Create = nullptr;
     decltype(&::CFrmMain_ShowDialog) ShowDialog = nullptr;
     decltype(&::CFrmMain_Destroy) Destroy = nullptr;
+    decltype(&::ReadVoronelIniFile) ReadVoronelIniFile = nullptr;
+    decltype(&::WriteInterfaceFile) WriteInterfaceFile = nullptr;
 };
 
 // Loads the module; on failure returns false with the reason in *error.

@@ -1,25 +1,42 @@
 // vnhost: a small stand-in for the host application. It loads the module
 // through its C interface, hands over unit titles, a page folder, a reservoir
 // record and its services, opens the main window and reports what the module
-// handed back.
+// handed back. A headless sub-command drives the module's exports without a
+// window.
 #include "DefaultHostData.h"
 #include "ModuleApi.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
+    "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
     "the module handed back when the window closes.\n"
     "\n"
+    "Sub-command (headless: no window and no dialog; messages go to\n"
+    "standard error):\n"
+    "  write-input    reads the page's settings file voronel.set and writes\n"
+    "                 the simulator input file of run N (data.set for run 0,\n"
+    "                 data<N>.set otherwise) through the module's exports\n"
+    "                 ReadVoronelIniFile and WriteInterfaceFile, then prints\n"
+    "                 the flag block. Exit code 0 when the file was written,\n"
+    "                 1 when the page folder or its settings file is missing\n"
+    "                 or unreadable or the file could not be written.\n"
+    "  --batch N      the run number of write-input (default 0)\n"
+    "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
-    "                 (created when missing; default: ./page)\n"
+    "                 (created when missing, except for write-input;\n"
+    "                 default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
     "  --units SET    the units the window shows (the model keeps oilfield\n"
@@ -38,6 +55,8 @@ const char* const kUsage =
 constexpr double kSimulationTime = 100.0; // hours
 
 struct Options {
+    std::string command; // empty: open the window
+    int batch = 0;
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
@@ -48,6 +67,21 @@ int ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (i == 1 && arg == "write-input") {
+            options.command = arg;
+            continue;
+        }
+        if (arg == "--batch" && i + 1 < argc && !options.command.empty()) {
+            const std::string text = argv[++i];
+            const auto [end, ec] =
+                std::from_chars(text.data(), text.data() + text.size(), options.batch);
+            if (ec != std::errc() || end != text.data() + text.size() || options.batch < 0) {
+                std::fprintf(stderr, "vnhost: the run number must be 0 or more, not '%s'\n",
+                             text.c_str());
+                return 2;
+            }
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -107,6 +141,55 @@ void PostSaveCommand(uint32_t msg, uint64_t wparam, int64_t lparam, void* /*user
     std::printf("vnhost: save command %u (%llu, %lld) received\n", msg,
                 static_cast<unsigned long long>(wparam), static_cast<long long>(lparam));
 }
+// The identity of a file, to tell a newly written one from the one before.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+FileIdentity IdentityOf(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return {true, info.st_dev, info.st_ino};
+}
+
+// write-input: the page's settings file in, the simulator input file of the
+// run out, as a host does it with the exports. The module replaces the file
+// whole, so a written file is a new file; on failure the one before stays.
+int WriteInput(const vnhost::ModuleApi& api, const std::string& page, int batch)
+{
+    const std::string settings = page + "voronel.set";
+    const std::string input =
+        page + (batch == 0 ? "data.set" : "data" + std::to_string(batch) + ".set");
+    if (!IdentityOf(settings).exists) {
+        std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
+        return 1;
+    }
+    VORONELVariables flags{};
+    flags.dSimTime = kSimulationTime;
+    api.ReadVoronelIniFile(&flags);
+    if (!flags.bVoronelDataInit) {
+        std::fprintf(stderr, "vnhost: the settings file %s could not be read\n", settings.c_str());
+        PrintFlags(flags);
+        return 1;
+    }
+    const FileIdentity before = IdentityOf(input);
+    api.WriteInterfaceFile(batch, &flags);
+    const FileIdentity after = IdentityOf(input);
+    PrintFlags(flags);
+    const bool written = after.exists && (!before.exists || after.inode != before.inode ||
+                                          after.device != before.device);
+    if (!written) {
+        std::fprintf(stderr, "vnhost: the simulator input file %s could not be written\n",
+                     input.c_str());
+        return 1;
+    }
+    std::printf("vnhost: wrote %s\n", input.c_str());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,7 +198,18 @@ int main(int argc, char** argv)
     if (const int code = ParseOptions(argc, argv, options); code >= 0)
         return code;
 
+    const bool headless = !options.command.empty();
+    if (headless) {
+        // No window is shown and no dialog may open.
+        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+
     std::error_code ec;
+    if (headless && !std::filesystem::is_directory(options.page, ec)) {
+        std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
+        return 1;
+    }
     std::filesystem::create_directories(options.page, ec);
     if (ec) {
         std::fprintf(stderr, "vnhost: cannot create the page folder '%s': %s\n",
@@ -154,6 +248,13 @@ int main(int argc, char** argv)
     if (window == nullptr) {
         std::fputs("vnhost: the module could not build its main window\n", stderr);
         return 1;
+    }
+    if (headless) {
+        // The window is built, as the exports need the model it creates, but
+        // never shown.
+        const int code = WriteInput(api, page, options.batch);
+        api.Destroy(window);
+        return code;
     }
     const int32_t result = api.ShowDialog(window);
     api.Destroy(window);

@@ -23,8 +23,3 @@ bool CFileManager::WriteVoronelIniFile()
 {
     return NotBuiltYet("Writing the settings file");
 }
-
-bool CFileManager::WriteInterfaceFile(int /*iBatchNum*/)
-{
-    return NotBuiltYet("Writing the simulator input file");
-}

@@ -69,6 +69,9 @@ class CReservoirData {
     std::vector<int32_t> iNumControlPoints;                          // one count per line slot
     std::vector<std::array<int32_t, vn::kNoFlowRowWidth>> NoFlowCPs; // one row per line slot
     int32_t iEliminatedNodes = 0;
+    // The coincident-node map from a settings file or template: pairs of file
+    // node numbers (old number, replacement), iEliminatedNodes of them.
+    std::vector<std::array<int32_t, 2>> EliminatedNodes;
     int32_t iFlip = 0;
     int32_t no_external_bnds = 0;
 
