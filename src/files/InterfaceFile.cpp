@@ -40,6 +40,24 @@ int OutlineTurnSense(const VORONEL_GEOMETRY& geometry)
     return twiceArea < 0.0 ? 1 : 2;
 }
 
+// Room for the whole text, so that it is built without growing: about 40
+// bytes per node line, 6 per region vertex, 190 per material block.
+std::size_t EstimatedSize(const VNResData& model)
+{
+    const VORONEL_GEOMETRY& geometry = model.ResGeometry;
+    const RESERVOIR_AREAL_REGIONS& areal = model.ReservoirAreal;
+    std::size_t vertices = 0;
+    for (int r = 0; r < areal.iNumRegions; ++r)
+        vertices += static_cast<std::size_t>(areal.Regions[r].iNumNodes) + 4;
+    const std::size_t points =
+        static_cast<std::size_t>(geometry.iNumNodes) +
+        static_cast<std::size_t>(geometry.ArealConfig.iNoLines) * vn::kMaxControlPoints;
+    const std::size_t blocks =
+        static_cast<std::size_t>(geometry.iNumRadialRegions + areal.iNumRegions);
+    return 4096 + 40 * points + 6 * vertices +
+           static_cast<std::size_t>(geometry.iNumSubLayers) * (400 + 190 * blocks);
+}
+
 } // namespace
 
 std::string CFileManager::DataSetFileName(int iBatchNum)
@@ -117,6 +135,7 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
             m_rtData->NoFlowCPs.resize(lines);
 
         InterfaceTextWriter out;
+        out.Reserve(EstimatedSize(*m_vnData));
         OutInitialFlags_Voronel(out);
         OutGeometry_Voronel(out);
         OutPolygons_Voronel(out);
