@@ -6,9 +6,9 @@
 // The number forms of the simulator input file. They always follow the
 // "en-US" conventions ('.' decimal point, '-' for negatives, no digit
 // grouping), whatever the locale of the process, and round correctly from the
-// exact binary value. A value whose written digits are all zero carries no
-// minus sign; a value that is not a number is written "NaN", infinities
-// "Infinity" and "-Infinity".
+// exact binary value (a value exactly halfway goes to the even digit). A
+// value whose written digits are all zero carries no minus sign; a value that
+// is not a number is written "NaN", infinities "Infinity" and "-Infinity".
 namespace vn::simtext {
 // Plain decimal integer.
 void AppendInteger(std::string& out, long long value);
