@@ -19,10 +19,11 @@ class CFileManager {
     double dSTDAngle = 0.0;
 
     // --- Simulator input file (data.set, data<N>.set) -------------------------
-    // WriteInterfaceFile writes the whole text to a temporary file beside the
-    // target and only then puts it in the old file's place, so the simulator
-    // never finds a partial file. On failure it shows the error message once,
-    // leaves the old file as it was and returns false; it never throws.
+    // WriteInterfaceFile (above) writes the whole text to a temporary file
+    // beside the target and only then puts it in the old file's place, so the
+    // simulator never finds a partial file. On failure it shows the error
+    // message once, leaves the old file as it was and returns false; it never
+    // throws.
     // "data.set" for run 0, else "data<N>.set".
     static std::string DataSetFileName(int iBatchNum);
 
