@@ -7,19 +7,21 @@
 #include "ModuleApi.h"
 #include "host/Registry.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
     "       vnhost screenshot --page DIR --tab N --out FILE.png [--size WxH]\n"
     "                         [--module FILE] [--units oilfield|metric]\n"
-    "       vnhost write-input [--page DIR] [--module FILE]\n"
+    "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -31,15 +33,23 @@ const char* const kUsage =
     "2 Material Properties, 3 Run Mode, 4 Model Check) and is saved at its\n"
     "default size, or at --size WxH pixels.\n"
     "\n"
-    "write-input (headless: no window and no dialog; messages go to standard\n"
-    "error) reads the page's settings file voronel.set and writes its\n"
-    "simulator input file data.set through the module's exports\n"
-    "ReadVoronelIniFile and WriteInterfaceFile, then prints the flag block.\n"
-    "Exit code 0 when data.set was written, 1 when the settings file is\n"
-    "missing or unreadable or data.set could not be written.\n"
+    "write-input runs headless (no window and no dialog; messages go to\n"
+    "standard error):\n"
+    "  write-input    reads the page's settings file voronel.set and writes\n"
+    "                 the simulator input file of run N (data.set for run 0,\n"
+    "                 data<N>.set otherwise) through the module's exports\n"
+    "                 ReadVoronelIniFile and WriteInterfaceFile, then prints\n"
+    "                 the flag block. Exit code 0 when the file was written,\n"
+    "                 1 when the page folder or its settings file is missing\n"
+    "                 or unreadable or the file could not be written.\n"
+    "                 (For a page without a settings file, the test build's\n"
+    "                 vn_write_input_demo --page DIR [--batch N] writes the\n"
+    "                 file of a small model built in code.)\n"
+    "  --batch N      the run number of write-input (default 0)\n"
     "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
-    "                 (created when missing; default: ./page)\n"
+    "                 (created when missing, except for write-input;\n"
+    "                 default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
     "  --units SET    the units the window shows (the model keeps oilfield\n"
@@ -69,6 +79,7 @@ constexpr const char* kRegIniFile = "VNHost";
 constexpr const char* kRegKeyLocation = "Software/VNHost";
 
 struct Options {
+    int batch = 0;
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
@@ -123,6 +134,17 @@ int ParseOptions(int argc, char** argv, Options& options)
             }
             if (!good) {
                 std::fprintf(stderr, "vnhost: bad value '%s' for %s\n", value.c_str(), arg.c_str());
+                return 2;
+            }
+            continue;
+        }
+        if (arg == "--batch" && i + 1 < argc && options.command == "write-input") {
+            const std::string text = argv[++i];
+            const auto [end, ec] =
+                std::from_chars(text.data(), text.data() + text.size(), options.batch);
+            if (ec != std::errc() || end != text.data() + text.size() || options.batch < 0) {
+                std::fprintf(stderr, "vnhost: the run number must be 0 or more, not '%s'\n",
+                             text.c_str());
                 return 2;
             }
             continue;
@@ -190,22 +212,30 @@ void PostSaveCommand(uint32_t msg, uint64_t wparam, int64_t lparam, void* /*user
     std::printf("vnhost: save command %u (%llu, %lld) received\n", msg,
                 static_cast<unsigned long long>(wparam), static_cast<long long>(lparam));
 }
+// The identity of a file, to tell a newly written one from the one before.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
 
-bool IsFile(const std::filesystem::path& path)
+FileIdentity IdentityOf(const std::string& path)
 {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return {true, info.st_dev, info.st_ino};
 }
 
-// write-input: the page's settings file in, its simulator input file out, as
-// a host does it with the exports. A data.set that exists beforehand is set
-// aside while the module writes, so that only a file written now counts; it
-// comes back when nothing was written.
-int WriteInput(const vnhost::ModuleApi& api, const std::string& page)
+// write-input: the page's settings file in, the simulator input file of the
+// run out, as a host does it with the exports. The module replaces the file
+// whole, so a written file is a new file; on failure the one before stays.
+int WriteInput(const vnhost::ModuleApi& api, const std::string& page, int batch)
 {
-    const std::filesystem::path settings = std::filesystem::path(page) / "voronel.set";
-    const std::filesystem::path input = std::filesystem::path(page) / "data.set";
-    if (!IsFile(settings)) {
+    const std::string settings = page + "voronel.set";
+    const std::string input =
+        page + (batch == 0 ? "data.set" : "data" + std::to_string(batch) + ".set");
+    if (!IdentityOf(settings).exists) {
         std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
         return 1;
     }
@@ -217,21 +247,12 @@ int WriteInput(const vnhost::ModuleApi& api, const std::string& page)
         PrintFlags(flags);
         return 1;
     }
-
-    const std::filesystem::path aside = std::filesystem::path(page) / "data.set.vnhost-previous";
-    std::error_code ec;
-    const bool hadInput = IsFile(input);
-    if (hadInput)
-        std::filesystem::rename(input, aside, ec);
-    api.WriteInterfaceFile(0, &flags);
-    const bool written = IsFile(input);
-    if (hadInput && !ec) {
-        if (written)
-            std::filesystem::remove(aside, ec);
-        else
-            std::filesystem::rename(aside, input, ec);
-    }
+    const FileIdentity before = IdentityOf(input);
+    api.WriteInterfaceFile(batch, &flags);
+    const FileIdentity after = IdentityOf(input);
     PrintFlags(flags);
+    const bool written = after.exists && (!before.exists || after.inode != before.inode ||
+                                          after.device != before.device);
     if (!written) {
         std::fprintf(stderr, "vnhost: the simulator input file %s could not be written\n",
                      input.c_str());
@@ -248,6 +269,13 @@ int main(int argc, char** argv)
     if (const int code = ParseOptions(argc, argv, options); code >= 0)
         return code;
 
+    // Headless: no window is shown, no display is needed and no dialog may
+    // wait for an answer.
+    if (!options.command.empty()) {
+        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+
     std::error_code ec;
     if (options.command == "write-input" && !std::filesystem::is_directory(options.page, ec)) {
         std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
@@ -260,11 +288,6 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string page = std::filesystem::absolute(options.page).string() + "/";
-    // Headless: no display needed, and no dialog may wait for an answer.
-    if (!options.command.empty()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
-    }
 
     vnhost::ModuleApi api;
     std::string error;
@@ -316,7 +339,7 @@ int main(int argc, char** argv)
     if (options.command == "write-input") {
         // The window is built, as the exports need the model it creates, but
         // never shown.
-        const int code = WriteInput(api, page);
+        const int code = WriteInput(api, page, options.batch);
         api.Destroy(window);
         return code;
     }

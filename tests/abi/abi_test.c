@@ -75,6 +75,7 @@ static struct {
     void (*WriteInterfaceFile)(int32_t, VORONELVariables*);
     void (*WriteVoronelIniFile)(void);
     void (*DeleteVoronelFiles)(const char*);
+    void (*SetPagePath)(const char*);
     void (*UnitTitleCopy)(const TITLEDATA_Info*);
     void (*InitialiseVNVars)(VORONELVariables*);
     void (*InitialiseVNStructs)(VORONELSTRUCTS*);
@@ -239,7 +240,26 @@ static void FlagBlock(void)
     flags.dSimTime = 42.5;
     flags.iProductionLayer = -7;
     flags.iProductionRegion = -7;
+    char folder[] = "/tmp/vn_abi_page_XXXXXX";
+    CHECK(mkdtemp(folder) != NULL);
+    m.SetPagePath(folder);
     m.WriteInterfaceFile(3, &flags);
+    /* Run 3 of a batch: data3.set in the page folder, with the host's time. */
+    char file[64];
+    snprintf(file, sizeof file, "%s/data3.set", folder);
+    char text[4096] = "";
+    FILE* input = fopen(file, "rb");
+    CHECK(input != NULL);
+    if (input != NULL) {
+        text[fread(text, 1, sizeof text - 1, input)] = '\0';
+        fclose(input);
+    }
+    CHECK(strncmp(text, "SIMULATION\r\n(Nodes)\r\n3\r\n1 100.0000 -50.0000\r\n", 45) == 0);
+    CHECK(strstr(text, "(Final  Time in seconds)\r\n1.53e+005\r\n") != NULL);
+    CHECK(strstr(text, "(Sublayer and region from which parameters taken)\r\n1 1\r\n") != NULL);
+    remove(file);
+    rmdir(folder);
+    m.SetPagePath(NULL);
     CHECK(fx.sim_time() == 42.5);
     CHECK(flags.dSimTime == 42.5);
     CHECK(flags.bVoronelDataValid == 1 && flags.bVoronelDataInit == 0);
@@ -318,6 +338,7 @@ int main(int argc, char** argv)
     RESOLVE(module, m.WriteInterfaceFile, "WriteInterfaceFile");
     RESOLVE(module, m.WriteVoronelIniFile, "WriteVoronelIniFile");
     RESOLVE(module, m.DeleteVoronelFiles, "DeleteVoronelFiles");
+    RESOLVE(module, m.SetPagePath, "CFrmMain_SetPagePath");
     RESOLVE(module, m.UnitTitleCopy, "CopyStructures_UnitTitleCopy");
     RESOLVE(module, m.InitialiseVNVars, "CopyStructures_InitialiseVNVars");
     RESOLVE(module, m.InitialiseVNStructs, "CopyStructures_InitialiseVNStructs");

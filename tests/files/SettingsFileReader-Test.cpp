@@ -42,7 +42,7 @@ TEST_F(SettingsFileReaderTest, OldestLayoutStartsWithTheNodeCountAndNegatesY)
     for (int k = 4; k < vn::kSegmentFlags; ++k)
         EXPECT_FALSE(line.Flags[k]) << k;
     // The sections after the four flag lines are read in step.
-    EXPECT_DOUBLE_EQ(model().MaterialProperties.Well[0].dDamagePermZ, 2.5);
+    EXPECT_DOUBLE_EQ(model().MaterialProperties.Well[0].dMechSkin, 2.0);
     EXPECT_TRUE(rt().bUsingInternalRegions);
     EXPECT_EQ(rt().iNumTemplateControlPoints, 3);
     EXPECT_DOUBLE_EQ(rt().dMapMinY, -5000.0);

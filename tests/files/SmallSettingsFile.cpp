@@ -33,7 +33,9 @@ SmallSettingsFile::SmallSettingsFile(const Options& o) : layout(o.layout)
 
     geometry.push_back("2");
     for (int i = 0; i < N; ++i) {
-        const double fileY = (50.0 * i + 10.0) * ySign;
+        // Node 1 lies off the line of the others, so that the three plane
+        // nodes (0, 1, 2) span a plane.
+        const double fileY = (50.0 * i + 10.0 + (i == 1 ? 100.0 : 0.0)) * ySign;
         std::string line = std::to_string(100 * i) + ".000000000 " + std::to_string(fileY) +
                            "000 5000.000000000 " + std::to_string(10 + i) + " 20 30.000000 " +
                            "0.000000 " + std::to_string(i + 1) + " 0 " + (i < 3 ? "1" : "0");

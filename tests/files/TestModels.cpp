@@ -10,7 +10,8 @@ void SetNode(NODE& node, int index, double x, double y, int type)
     node.id = index + 1;
     node.iType = type;
     node.flow = false;
-    node.selected = index < 3;
+    // Three plane nodes that are not on one line in every test model.
+    node.selected = index == 0 || index == 2 || index == 3;
 }
 
 void SetRegion(RESERVOIR_REGION& region, int id, std::initializer_list<int> vertices)

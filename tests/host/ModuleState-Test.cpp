@@ -85,8 +85,9 @@ TEST_F(ModuleStateTest, AcceptWithAnOpenOutlineWritesNothingAndSetsTheModelType)
 
 TEST_F(ModuleStateTest, AcceptThatCannotWriteItsFilesMarksNothing)
 {
-    // The file writers report failure until the file formats exist; a closed
-    // outline then must not be reported as accepted.
+    // A page folder that does not exist: the simulator input file cannot be
+    // written, and a closed outline then must not be reported as accepted.
+    CFrmMainStatics::m_strPagePath = "/nonexistent/vn-page-folder/";
     CFrmMainStatics::VNData->ResGeometry.bDrawn = true;
     hostRecord.iFluidType = 0;
     rt.iFluidType = 2;

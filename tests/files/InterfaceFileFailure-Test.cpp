@@ -1,0 +1,163 @@
+// A simulator input file that cannot be written: one error message, a normal
+// return, the earlier file untouched and no temporary file left behind.
+#include "ExpectedInterfaceFiles.h"
+#include "InterfaceFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sys/resource.h>
+
+namespace {
+const std::string kEarlier = "an earlier simulator input file\r\n";
+
+class InterfaceFileFailureTest : public InterfaceFileFixture {
+  protected:
+    void WriteEarlierFile()
+    {
+        std::ofstream out(page + "data.set", std::ios::binary);
+        out << kEarlier;
+    }
+
+    // The failure was shown exactly once, as an error.
+    void ExpectOneErrorMessage()
+    {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const ScriptedPlatform::Message& message = platform.messages.front();
+        EXPECT_EQ(message.text, "An error occurred while performing the task");
+        EXPECT_EQ(message.caption, "Error");
+        EXPECT_EQ(message.icon, vn::MessageIcon::Error);
+        EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
+    }
+};
+
+// Lowers the largest file the process may write for its lifetime; writing
+// beyond it then fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool Active() const { return m_active; }
+
+  private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+    bool m_active = false;
+};
+} // namespace
+
+TEST_F(InterfaceFileFailureTest, MissingPageFolder)
+{
+    SquareModel();
+    CFrmMainStatics::m_strPagePath = page + "missing/";
+    EXPECT_FALSE(files.WriteInterfaceFile(0));
+    ExpectOneErrorMessage();
+    EXPECT_FALSE(std::filesystem::exists(page + "missing"));
+    EXPECT_TRUE(PageEntries().empty());
+}
+
+TEST_F(InterfaceFileFailureTest, DirectoryInTheTargetsPlace)
+{
+    SquareModel();
+    std::filesystem::create_directory(page + "data.set");
+    EXPECT_FALSE(files.WriteInterfaceFile(0));
+    ExpectOneErrorMessage();
+    EXPECT_TRUE(std::filesystem::is_directory(page + "data.set"));
+    EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"}); // no temporary file
+}
+
+TEST_F(InterfaceFileFailureTest, WriteThatStopsHalfwayLeavesTheEarlierFile)
+{
+    SquareModel();
+    WriteEarlierFile();
+    {
+        const FileSizeLimit limit(200); // the whole file is over a kilobyte
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(files.WriteInterfaceFile(0));
+    }
+    ExpectOneErrorMessage();
+    EXPECT_EQ(PageFile("data.set"), kEarlier);
+    EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"});
+
+    // Once the disk takes it again, the whole file replaces the earlier one.
+    platform.messages.clear();
+    EXPECT_TRUE(SameFile(WriteAndRead(), expected::SquareFile()));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+namespace {
+struct Spoiler {
+    const char* name;
+    void (*spoil)(VNResData&, CReservoirData&);
+};
+
+void PrintTo(const Spoiler& spoiler, std::ostream* os)
+{
+    *os << spoiler.name;
+}
+
+class InconsistentModelTest : public InterfaceFileFailureTest,
+                              public testing::WithParamInterface<Spoiler> {};
+
+const Spoiler kSpoilers[] = {
+    {"RegionVertexBeyondNodesAndControlPoints",
+     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.Regions[0].Nodes[2] = 4; }},
+    {"NegativeRegionVertex",
+     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.Regions[0].Nodes[0] = -1; }},
+    {"LineEndBeyondTheNodes",
+     [](VNResData& m, CReservoirData&) {
+         m.ResGeometry.ArealConfig.iNoLines = 1;
+         m.ResGeometry.ArealConfig.Lines[0].pt2 = 4;
+     }},
+    {"TooManyControlPoints",
+     [](VNResData& m, CReservoirData&) {
+         AREAL_LINE& line = m.ResGeometry.ArealConfig.Lines[0];
+         m.ResGeometry.ArealConfig.iNoLines = 1;
+         line.pt1 = 0;
+         line.pt2 = 2;
+         line.iNumControlPoints = 11;
+     }},
+    {"NoSubLayers", [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumSubLayers = 0; }},
+    {"TooManySubLayers", [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumSubLayers = 32; }},
+    {"RadialRegionCount",
+     [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumRadialRegions = 0; }},
+    {"RegionCountBeyondTheTable",
+     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.iNumRegions = 101; }},
+    {"MaterialTableDropped",
+     [](VNResData& m, CReservoirData&) { m.MaterialProperties.Regional.Drop(); }},
+    {"WellRegionOutsideTheTable", [](VNResData&, CReservoirData& rt) { rt.iWellRegion = 100; }},
+    {"OpenIntervalCount", [](VNResData& m, CReservoirData&) { m.WellConfig.iNumPerforations = 7; }},
+    {"InternalNodesBeyondTheNodes",
+     [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumInternalNodes = 5; }},
+};
+} // namespace
+
+TEST_P(InconsistentModelTest, WritesNothing)
+{
+    SquareModel();
+    WriteEarlierFile();
+    GetParam().spoil(model, rt);
+    EXPECT_FALSE(files.WriteInterfaceFile(0));
+    ExpectOneErrorMessage();
+    EXPECT_EQ(PageFile("data.set"), kEarlier);
+    EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, InconsistentModelTest, testing::ValuesIn(kSpoilers),
+                         [](const testing::TestParamInfo<Spoiler>& info) {
+                             return std::string(info.param.name);
+                         });
