@@ -80,9 +80,15 @@ void CDrawingPanel::resizeEvent(QResizeEvent* event)
     if (engine == nullptr)
         return;
     engine->rScreen = Bounds();
+    const bool sameEngine = m_renderer && &m_renderer->Engine() == engine;
+    // A resize to the size the buffer has already keeps the frame.
+    if (sameEngine && !m_renderer->Buffer().isNull() && m_renderer->Buffer().size() == size()) {
+        engine->RTData->bUsingDirectDraw = true;
+        return;
+    }
     m_frameValid = false;
     // A new renderer makes its buffer at the new size itself.
-    if (m_renderer && &m_renderer->Engine() == engine)
+    if (sameEngine)
         engine->RTData->bUsingDirectDraw = m_renderer->InitializeDrawingBuffer(width(), height());
     else
         Renderer();

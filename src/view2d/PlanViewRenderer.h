@@ -8,12 +8,15 @@
 #include <QRect>
 #include <QStaticText>
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 class C2DCalculation;
+struct AXIS_LINE;
 class QPainter;
 
 // Draws the plan view of the engine's model with QPainter: the whole frame
@@ -85,9 +88,10 @@ class CPlanViewRenderer {
     static QColor PaletteColour(int index, int alpha);
 
   private:
-    struct LabelText {
-        QStaticText text;
-        QSize size;
+    // A node label drawn once: its frame, white box and number.
+    struct LabelImage {
+        QImage image;
+        QSize box; // the text's box, without the frame
     };
 
     int NodesInUse() const;
@@ -99,6 +103,7 @@ class CPlanViewRenderer {
     bool NearPanel(QPoint pixel) const;
     void RefreshControlPointPixels();
 
+    void DrawAxisLabel(QPainter& painter, const AXIS_LINE& line);
     void DrawRegions(QPainter& painter);
     bool BuildRegionPolygon(int region, int nodes);
     void DrawOutline(QPainter& painter);
@@ -114,7 +119,9 @@ class CPlanViewRenderer {
     bool LabelsShown() const;
     // The end node of an outline edge, or -1 when it is not an edge.
     int EdgeEnd(int edge) const;
-    const LabelText& Label(QPainter& painter, int id, bool highlight);
+    const LabelImage& Label(QPainter& painter, int id, bool selected, bool highlight);
+    // The pixels of an outline node's dot around the node, for a pen.
+    const std::vector<QRect>& NodeDotRects(const QPen& pen);
 
     void DrawExitPoint(QPainter& painter, QPoint exit, int64_t D, bool toScale);
     void DrawTrajectory(QPainter& painter, QPoint entry);
@@ -129,6 +136,9 @@ class CPlanViewRenderer {
     QImage objBitmap;
     std::vector<QPoint> m_controlPointPixels;
     QPolygon m_polygon;
-    std::unordered_map<int, LabelText> m_labels;
-    std::unordered_map<int, LabelText> m_highlightLabels;
+    // Label images by variant (selected, highlighted) and node id.
+    std::array<std::vector<LabelImage>, 4> m_labelsById;
+    std::unordered_map<int64_t, LabelImage> m_otherLabels;
+    std::unordered_map<int, std::vector<QRect>> m_nodeDots;
+    std::unordered_map<std::string, QStaticText> m_axisLabels;
 };

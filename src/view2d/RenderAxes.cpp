@@ -5,14 +5,25 @@
 
 #include <QPainter>
 
-namespace {
-void DrawLabel(QPainter& painter, const AXIS_LINE& line)
+#include <algorithm>
+
+void CPlanViewRenderer::DrawAxisLabel(QPainter& painter, const AXIS_LINE& line)
 {
+    // Laid out once per text; a zoom brings new texts, so the cache is
+    // emptied when it grows large.
+    constexpr std::size_t kMostTexts = 1000;
+    auto found = m_axisLabels.find(line.szLabel);
+    if (found == m_axisLabels.end()) {
+        if (m_axisLabels.size() >= kMostTexts)
+            m_axisLabels.clear();
+        QStaticText text(QString::fromStdString(line.szLabel));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), DrawingTools.objNodeFont);
+        found = m_axisLabels.emplace(line.szLabel, std::move(text)).first;
+    }
     // The label's position is the top left of its text.
-    painter.drawText(QPoint(line.ptLabel.x, line.ptLabel.y + painter.fontMetrics().ascent()),
-                     QString::fromStdString(line.szLabel));
+    painter.drawStaticText(QPoint(line.ptLabel.x, line.ptLabel.y), found->second);
 }
-} // namespace
 
 void CPlanViewRenderer::DrawSnapGrid(QPainter& painter)
 {
@@ -34,28 +45,36 @@ void CPlanViewRenderer::DrawAxes(QPainter& painter)
     const int H = m_engine.ScreenHeight();
     painter.setFont(DrawingTools.objNodeFont);
 
-    painter.setPen(DrawingTools.objMinorAxesPen);
+    // The lines run along the pixel grid: filled as the rectangles their pens
+    // cover, which is the same picture as stroking them and much quicker.
+    const QColor minor = DrawingTools.objMinorAxesPen.color();
     for (const AXIS_LINE& line : grid.VerticalLines)
-        painter.drawLine(line.iPixel, 0, line.iPixel, H);
+        painter.fillRect(QRect(line.iPixel, 0, 1, H), minor);
     for (const AXIS_LINE& line : grid.HorizontalLines)
-        painter.drawLine(0, line.iPixel, W, line.iPixel);
+        painter.fillRect(QRect(0, line.iPixel, W, 1), minor);
 
     painter.setPen(DrawingTools.objAxeslabelsColour);
     for (const AXIS_LINE& line : grid.VerticalLines)
-        DrawLabel(painter, line);
+        DrawAxisLabel(painter, line);
     for (const AXIS_LINE& line : grid.HorizontalLines)
-        DrawLabel(painter, line);
+        DrawAxisLabel(painter, line);
 
+    // The major axes are two pixels wide, centred on their row or column.
+    const QColor major = DrawingTools.objMajorAxesPen.color();
+    const int width = static_cast<int>(DrawingTools.objMajorAxesPen.widthF());
+    const int half = width / 2;
     if (grid.bShowXAxis) {
-        painter.setPen(DrawingTools.objMajorAxesPen);
-        painter.drawLine(0, grid.XAxis.iPixel, W, grid.XAxis.iPixel);
-        painter.setPen(DrawingTools.objAxeslabelsColour);
-        DrawLabel(painter, grid.XAxis);
+        painter.fillRect(QRect(0, grid.XAxis.iPixel - half, W, width), major);
+        DrawAxisLabel(painter, grid.XAxis);
     }
     if (grid.bShowYAxis) {
-        painter.setPen(DrawingTools.objMajorAxesPen);
-        painter.drawLine(grid.YAxis.iPixel, 0, grid.YAxis.iPixel, H);
-        painter.setPen(DrawingTools.objAxeslabelsColour);
-        DrawLabel(painter, grid.YAxis);
+        // In bands of rows: one tall, narrow blended fill would be shared out
+        // to helper threads row by row, whose hand-over costs far more than
+        // the few pixels of each row.
+        constexpr int kBand = 64;
+        for (int top = 0; top < H; top += kBand)
+            painter.fillRect(QRect(grid.YAxis.iPixel - half, top, width, std::min(kBand, H - top)),
+                             major);
+        DrawAxisLabel(painter, grid.YAxis);
     }
 }

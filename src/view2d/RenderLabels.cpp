@@ -32,23 +32,59 @@ bool CPlanViewRenderer::LabelsShown() const
     return m_engine.VNData->ResGeometry.bDrawn && m_engine.RTData->bShowNodeID;
 }
 
-const CPlanViewRenderer::LabelText& CPlanViewRenderer::Label(QPainter& painter, int id,
-                                                             bool highlight)
+const CPlanViewRenderer::LabelImage& CPlanViewRenderer::Label(QPainter& painter, int id,
+                                                              bool selected, bool highlight)
 {
-    auto& cache = highlight ? m_highlightLabels : m_labels;
-    auto found = cache.find(id);
-    if (found != cache.end())
-        return found->second;
+    // Node ids run from 1 to the node count: looked up by position. Other
+    // ids (from an odd file) go to a map.
+    const int variant = (selected ? 1 : 0) | (highlight ? 2 : 0);
+    LabelImage* slot = nullptr;
+    if (id >= 0 && id <= vn::kMaxNodes) {
+        auto& row = m_labelsById[variant];
+        if (row.empty())
+            row.resize(vn::kMaxNodes + 1);
+        slot = &row[id];
+    } else {
+        slot = &m_otherLabels[(int64_t{id} << 2) | variant];
+    }
+    if (!slot->image.isNull())
+        return *slot;
+
+    // The label is opaque: drawn once into an image of its own, then copied
+    // to every frame.
     const QFont& font = highlight ? DrawingTools.objHightLightNodeFont : DrawingTools.objNodeFont;
     const QString text = QString::number(id);
     const QFontMetrics metrics(font, painter.device());
-    LabelText label;
-    label.text = QStaticText(text);
-    label.text.setTextFormat(Qt::PlainText);
-    label.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    label.text.prepare(QTransform(), font);
-    label.size = QSize(metrics.horizontalAdvance(text), metrics.height());
-    return cache.emplace(id, std::move(label)).first->second;
+    LabelImage label;
+    label.box = QSize(metrics.horizontalAdvance(text), metrics.height());
+    const int ring = highlight ? 3 : 1;
+    const QColor& frame =
+        selected ? DrawingTools.objSelectedLabelColour : DrawingTools.objLabelColour;
+    const QRect box(QPoint(ring, ring), label.box);
+    label.image = QImage(label.box + QSize(2 * ring, 2 * ring), QImage::Format_RGB32);
+    if (label.image.isNull())
+        return *slot;
+    label.image.setDotsPerMeterX(painter.device()->logicalDpiX() * 10000 / 254);
+    label.image.setDotsPerMeterY(painter.device()->logicalDpiY() * 10000 / 254);
+    label.image.fill(frame);
+    QPainter draw(&label.image);
+    draw.setFont(font);
+    if (highlight) {
+        // A frame ring, a white ring, the box in the frame colour and the
+        // number in white.
+        draw.fillRect(box.adjusted(-2, -2, 2, 2), Qt::white);
+        draw.fillRect(box, frame);
+        draw.setPen(Qt::white);
+    } else {
+        // A frame ring, the box white and the number in the frame colour.
+        draw.fillRect(box, Qt::white);
+        draw.setPen(frame);
+    }
+    draw.drawText(QRect(box.topLeft(), QSize(label.box.width() + 8, label.box.height())),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    draw.end();
+    *slot = std::move(label);
+    return *slot;
 }
 
 void CPlanViewRenderer::DrawNodeLabels(QPainter& painter)
@@ -57,19 +93,14 @@ void CPlanViewRenderer::DrawNodeLabels(QPainter& painter)
         return;
     const auto& area = m_engine.VNData->ResGeometry.Area;
     const int nodes = NodesInUse();
-    painter.setFont(DrawingTools.objNodeFont);
     for (int i = 0; i < nodes; ++i) {
         const NODE& node = area[i];
-        if (!NearPanel(Pixel(node)))
+        const QPoint centre = Pixel(node);
+        if (!NearPanel(centre))
             continue;
-        const LabelText& label = Label(painter, node.id, false);
-        const QRect box = LabelBox(Pixel(node), label.size);
-        const QColor& frame =
-            node.selected ? DrawingTools.objSelectedLabelColour : DrawingTools.objLabelColour;
-        painter.fillRect(box.adjusted(-1, -1, 1, 1), frame);
-        painter.fillRect(box, Qt::white);
-        painter.setPen(frame);
-        painter.drawStaticText(box.topLeft(), label.text);
+        const LabelImage& label = Label(painter, node.id, node.selected, false);
+        const QRect box = LabelBox(centre, label.box);
+        painter.drawImage(box.topLeft() - QPoint(1, 1), label.image);
     }
 }
 
@@ -78,18 +109,12 @@ void CPlanViewRenderer::DrawHighlightedNode(QPainter& painter, int node)
     if (!LabelsShown() || node < 0 || node >= NodesInUse())
         return;
     const NODE& record = m_engine.VNData->ResGeometry.Area[node];
-    if (!NearPanel(Pixel(record)))
+    const QPoint centre = Pixel(record);
+    if (!NearPanel(centre))
         return;
-    painter.setFont(DrawingTools.objHightLightNodeFont);
-    const LabelText& label = Label(painter, record.id, true);
-    const QRect box = LabelBox(Pixel(record), label.size);
-    const QColor& frame =
-        record.selected ? DrawingTools.objSelectedLabelColour : DrawingTools.objLabelColour;
-    painter.fillRect(box.adjusted(-3, -3, 3, 3), frame);
-    painter.fillRect(box.adjusted(-2, -2, 2, 2), Qt::white);
-    painter.fillRect(box, frame);
-    painter.setPen(Qt::white);
-    painter.drawStaticText(box.topLeft(), label.text);
+    const LabelImage& label = Label(painter, record.id, record.selected, true);
+    const QRect box = LabelBox(centre, label.box);
+    painter.drawImage(box.topLeft() - QPoint(3, 3), label.image);
 }
 
 void CPlanViewRenderer::DrawHighlightedEdge(QPainter& painter, int edge)

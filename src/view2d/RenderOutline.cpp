@@ -16,30 +16,92 @@ QPoint Pixel(const NODE& node)
 }
 } // namespace
 
+const std::vector<QRect>& CPlanViewRenderer::NodeDotRects(const QPen& pen)
+{
+    const int width = static_cast<int>(pen.widthF());
+    auto found = m_nodeDots.find(width);
+    if (found != m_nodeDots.end())
+        return found->second;
+    // The pixels a 2 x 2 ellipse whose corner lies 2 pixels left of and above
+    // the node covers with this pen, relative to the node, as a few
+    // rectangles: drawn once, then filled at every node in one call.
+    constexpr int kHalf = 8;
+    QImage dot(2 * kHalf, 2 * kHalf, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    {
+        QPainter stamp(&dot);
+        stamp.setPen(pen);
+        stamp.setBrush(Qt::NoBrush);
+        stamp.drawEllipse(QRect(kHalf - 2, kHalf - 2, 2, 2));
+    }
+    // Runs of covered pixels per row; equal runs on consecutive rows merge.
+    std::vector<QRect> rects;
+    std::vector<QRect> open;
+    for (int y = 0; y <= dot.height(); ++y) {
+        std::vector<QRect> runs;
+        for (int x = 0; y < dot.height() && x < dot.width();) {
+            if (qAlpha(dot.pixel(x, y)) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < dot.width() && qAlpha(dot.pixel(x, y)) != 0)
+                ++x;
+            runs.emplace_back(start - kHalf, y - kHalf, x - start, 1);
+        }
+        std::vector<QRect> next;
+        for (QRect run : runs) {
+            const auto above = std::find_if(open.begin(), open.end(), [&](const QRect& r) {
+                return r.left() == run.left() && r.width() == run.width();
+            });
+            if (above != open.end()) {
+                run = QRect(above->left(), above->top(), above->width(), above->height() + 1);
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        rects.insert(rects.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    return m_nodeDots.emplace(width, std::move(rects)).first->second;
+}
+
 void CPlanViewRenderer::DrawOutline(QPainter& painter)
 {
     const VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
     CReservoirData& rt = *m_engine.RTData;
     const int nodes = NodesInUse();
     const bool wide = m_engine.bHighlightAllEdges || m_engine.bMovingRes;
-    painter.setPen(wide ? DrawingTools.objForeGroundPen_5 : DrawingTools.objForeGroundPen_2);
-    painter.setBrush(Qt::NoBrush);
+    const QPen& pen = wide ? DrawingTools.objForeGroundPen_5 : DrawingTools.objForeGroundPen_2;
 
     // The outline nodes come first; the walk stops at the first other node
-    // and never goes beyond the nodes in use.
+    // and never goes beyond the nodes in use. Each walked node gets a dot.
+    const std::vector<QRect>& dot = NodeDotRects(pen);
+    QPolygon outline;
+    QList<QRect> dots;
+    outline.append(Pixel(geometry.Area[0]));
     int walked = 0;
     for (int i = 1; i < nodes && geometry.Area[i].iType == kOutlineNode; ++i) {
         const QPoint point = Pixel(geometry.Area[i]);
-        painter.drawLine(Pixel(geometry.Area[i - 1]), point);
+        outline.append(point);
         if (NearPanel(point))
-            painter.drawEllipse(QRect(point.x() - 2, point.y() - 2, 2, 2));
+            for (const QRect& offset : dot)
+                dots.append(offset.translated(point));
         ++walked;
     }
     rt.no_external_bnds = walked;
 
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     // An outline still being drawn stays open.
     if (geometry.bDrawn || rt.bViewingTemplate)
-        painter.drawLine(Pixel(geometry.Area[walked]), Pixel(geometry.Area[0]));
+        painter.drawPolygon(outline);
+    else
+        painter.drawPolyline(outline);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    painter.drawRects(dots);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void CPlanViewRenderer::DrawNoFlowBoundaries(QPainter& painter)
@@ -92,14 +154,15 @@ void CPlanViewRenderer::DrawConstantPressureEdges(QPainter& painter)
 {
     const auto& area = m_engine.VNData->ResGeometry.Area;
     const int last = std::min(m_engine.RTData->no_external_bnds, NodesInUse() - 1);
-    for (int i = 0; i <= last; ++i) {
-        if (!area[i].flow)
-            continue;
-        const QLine edge(Pixel(area[i]), Pixel(area[EdgeEnd(i)]));
-        // An orange band with a dark rim.
-        painter.setPen(DrawingTools.objHighlightCPBoundPen1);
-        painter.drawLine(edge);
-        painter.setPen(DrawingTools.objHighlightCPBoundPen2);
-        painter.drawLine(edge);
-    }
+    QList<QLine> edges;
+    for (int i = 0; i <= last; ++i)
+        if (area[i].flow)
+            edges.append(QLine(Pixel(area[i]), Pixel(area[EdgeEnd(i)])));
+    if (edges.isEmpty())
+        return;
+    // An orange band with a dark rim.
+    painter.setPen(DrawingTools.objHighlightCPBoundPen1);
+    painter.drawLines(edges);
+    painter.setPen(DrawingTools.objHighlightCPBoundPen2);
+    painter.drawLines(edges);
 }
