@@ -65,3 +65,23 @@ TEST_F(DemoScreenshotTest, TheDemoModelsVertexListsResolve)
     for (int r = 0; r < demo::DemoFacts::kRegions; ++r)
         EXPECT_TRUE(engine.MakeAReservoirRegion(vertices, r)) << r;
 }
+
+TEST_F(DemoScreenshotTest, TheLargestModelIsDrawnWithEveryRegionInItsColour)
+{
+    demo::BuildMaximalModel(engine);
+    engine.ZoomExtents();
+    const QImage frame = Render();
+    EXPECT_EQ(model.ResGeometry.iNumNodes, 1000);
+    ASSERT_EQ(model.ReservoirAreal.iNumRegions, 99);
+    // A point in each of the 9 x 11 cells (1000 x 800 units), clear of its
+    // sides, labels and grid lines.
+    for (int r = 0; r < 99; ++r) {
+        const double x = (r % 9 + 0.5) * 1000.0;
+        const double y = (r / 9 + 0.4) * 800.0;
+        const QColor colour = CPlanViewRenderer::PaletteColour(r % 50, 255);
+        EXPECT_TRUE(ColourNear(frame.pixel(Pixel(x, y)), OverWhite(colour, 200))) << "region " << r;
+    }
+    const QString folder = QStringLiteral(VN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(frame.save(folder + "/plan-view-largest.png", "PNG"));
+}
