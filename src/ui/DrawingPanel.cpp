@@ -102,15 +102,23 @@ void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), Qt::black);
         return;
     }
+    // The elevation view shows no plan.
+    if (renderer->Engine().RTData->bElevation) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
     // A change of the overlays alone shows the frame already drawn.
-    const bool reuse = m_overlayOnly && m_frameValid && renderer->UsingBuffer() &&
-                       !renderer->Engine().RTData->bElevation;
+    const bool reuse = m_overlayOnly && m_frameValid && renderer->UsingBuffer();
     m_overlayOnly = false;
     if (reuse) {
         renderer->FlipBuffers(painter);
-    } else {
-        renderer->DoPaint(painter);
+    } else if (renderer->DoPaint(painter)) {
         m_frameValid = renderer->UsingBuffer();
+    } else if (!renderer->Buffer().isNull()) {
+        // Nothing to paint (a template preview is open): the last frame stays.
+        renderer->FlipBuffers(painter);
+    } else {
+        painter.fillRect(rect(), Qt::black);
     }
 
     if (m_marker)

@@ -89,6 +89,7 @@ void CPlanViewRenderer::DrawStandardPicture(QPainter& painter)
     if (rt.bElevation)
         return;
     DrawingTools.SetAlphaBlending(rt.iAlphaBlending);
+    ForgetTextsForOtherResolutions(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     ClearScreen(painter);
     if (rt.bShowMap && rt.objMapBitmap) {

@@ -120,6 +120,8 @@ class CPlanViewRenderer {
     // The end node of an outline edge, or -1 when it is not an edge.
     int EdgeEnd(int edge) const;
     const LabelImage& Label(QPainter& painter, int id, bool selected, bool highlight);
+    // Drops the texts made for a device of another resolution.
+    void ForgetTextsForOtherResolutions(QPainter& painter);
     // The pixels of an outline node's dot around the node, for a pen.
     const std::vector<QRect>& NodeDotRects(const QPen& pen);
 
@@ -141,4 +143,5 @@ class CPlanViewRenderer {
     std::unordered_map<int64_t, LabelImage> m_otherLabels;
     std::unordered_map<int, std::vector<QRect>> m_nodeDots;
     std::unordered_map<std::string, QStaticText> m_axisLabels;
+    int m_textDpi = 0;
 };

@@ -87,6 +87,20 @@ const CPlanViewRenderer::LabelImage& CPlanViewRenderer::Label(QPainter& painter,
     return *slot;
 }
 
+void CPlanViewRenderer::ForgetTextsForOtherResolutions(QPainter& painter)
+{
+    // Labels drawn once keep the pixel size of the device they were made
+    // for.
+    const int dpi = painter.device()->logicalDpiY();
+    if (dpi == m_textDpi)
+        return;
+    m_textDpi = dpi;
+    for (auto& row : m_labelsById)
+        row.clear();
+    m_otherLabels.clear();
+    m_axisLabels.clear();
+}
+
 void CPlanViewRenderer::DrawNodeLabels(QPainter& painter)
 {
     if (!LabelsShown())

@@ -14,6 +14,7 @@ void CPlanViewRenderer::DrawReservoirShape(QPainter& painter)
         return;
     // The drawing mode ("Blend" or "Overwrite") only sets the alpha of the
     // region fills, which every fill uses; nothing else depends on it.
+    ForgetTextsForOtherResolutions(painter);
     m_engine.ReCalcScreenCoords();
     RefreshControlPointPixels();
     DrawRegions(painter);

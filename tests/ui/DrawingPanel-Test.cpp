@@ -134,3 +134,25 @@ TEST_F(DrawingPanelTest, ThePanelDrawsInsideTheMainWindow)
     EXPECT_EQ(windowPanel->Frame().size(), windowPanel->size());
     EXPECT_EQ(shown.pixel(2, 2), qRgb(255, 255, 255));
 }
+
+TEST_F(DrawingPanelTest, WhileATemplatePreviewIsOpenTheLastFrameStays)
+{
+    const QImage before = Shown();
+    rt.bTemplatePreview = true;
+    rt.bShowRegionColours = false;
+    engine.DoPaint();
+    EXPECT_TRUE(Shown() == before);
+    rt.bTemplatePreview = false;
+    engine.DoPaint();
+    EXPECT_FALSE(Shown() == before);
+}
+
+TEST_F(DrawingPanelTest, TheElevationViewShowsNoPlan)
+{
+    Shown();
+    rt.bElevation = true;
+    engine.DoPaint();
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixel(320, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 0));
+}
