@@ -32,7 +32,7 @@ build-bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vn_bench
 
 bench: build-bench
-	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/vn_bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/vn_bench --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 format:
 	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i

@@ -77,13 +77,15 @@ Scene& TheScene()
 
 // Each benchmark reports the wall time and the processor time of the whole
 // process (the raster engine may fill large areas on helper threads), with
-// the minimum over repetitions, which a busy machine disturbs least.
+// the minimum over repetitions, which a busy machine disturbs least. `make
+// bench` interleaves the repetitions of the three, so that each meets the
+// same load.
 void Configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime()
         ->UseRealTime()
-        ->Repetitions(5)
+        ->Repetitions(10)
         ->ComputeStatistics("min", [](const std::vector<double>& v) {
             return *std::min_element(v.begin(), v.end());
         });
