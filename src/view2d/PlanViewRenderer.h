@@ -55,6 +55,8 @@ class CPlanViewRenderer {
     void FlipBuffers(QPainter& panel) const;
 
     // --- The frame and its parts ---------------------------------------------
+    // One whole frame of the view as the paint cycle prepared it
+    // (C2DCalculation::PreparePaint): nothing in the elevation view.
     void DrawStandardPicture(QPainter& painter);
     void ClearScreen(QPainter& painter);
     void DrawSnapGrid(QPainter& painter);
@@ -62,6 +64,7 @@ class CPlanViewRenderer {
     void DrawReservoirShape(QPainter& painter);
     void DrawRadialComposite(QPainter& painter);
     void DrawWell(QPainter& painter);
+    // The map backdrop (not built yet: draws nothing and says so).
     void DrawMapBitmap(QPainter& painter);
     // A small marker at a pixel: green when on, otherwise black.
     void DrawMarker(QPainter& painter, QPoint point, bool bOn) const;
