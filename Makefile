@@ -1,12 +1,14 @@
 # make run   builds the module and opens it through the stand-in host
 # make test  installs what is missing, builds with the sanitizers and runs
 #            every test
+# make bench builds the benchmarks (Release) and runs them
 BUILD_DIR ?= build/run
 TEST_DIR ?= build/test
+BENCH_DIR ?= build/bench
 PAGE ?= examples/page
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-run build-test format clean
+.PHONY: run test bench deps build-run build-test build-bench format clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +26,15 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+build-bench: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVN_BUILD_TESTS=OFF -DVN_BUILD_BENCHMARKS=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vn_bench settings_file_bench simulator_input_bench
+
+bench: build-bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/vn_bench --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/bin/settings_file_bench
+	$(BENCH_DIR)/bin/simulator_input_bench
 
 format:
 	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i

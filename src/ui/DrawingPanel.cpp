@@ -1,13 +1,25 @@
 #include "ui/DrawingPanel.h"
 
+#include "host/ModuleState.h"
+#include "view2d/PlanViewRenderer.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+// Room around an overlay line for its width.
+constexpr int kOverlayMargin = 3;
+} // namespace
+
 CDrawingPanel::CDrawingPanel(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
+    // Every paint covers the whole panel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
 }
+
+CDrawingPanel::~CDrawingPanel() = default;
 
 IRECT CDrawingPanel::Bounds() const
 {
@@ -17,10 +29,150 @@ IRECT CDrawingPanel::Bounds() const
 
 void CDrawingPanel::Refresh()
 {
+    m_frameValid = false;
+    m_overlayOnly = false;
     update();
 }
 
 void CDrawingPanel::Focus()
 {
     setFocus(Qt::OtherFocusReason);
+}
+
+void CDrawingPanel::SetEngine(C2DCalculation* engine)
+{
+    m_engine = engine;
+    m_renderer.reset();
+    Refresh();
+}
+
+C2DCalculation* CDrawingPanel::ShownEngine() const
+{
+    C2DCalculation* engine =
+        m_engine != nullptr ? m_engine : CFrmMainStatics::objC2DCalculation.get();
+    if (engine == nullptr || engine->m_pPanel != this)
+        return nullptr;
+    return engine;
+}
+
+CPlanViewRenderer* CDrawingPanel::Renderer()
+{
+    C2DCalculation* engine = ShownEngine();
+    if (engine == nullptr)
+        return nullptr;
+    if (!m_renderer || &m_renderer->Engine() != engine) {
+        m_renderer = std::make_unique<CPlanViewRenderer>(*engine);
+        engine->RTData->bUsingDirectDraw = m_renderer->InitializeDrawingBuffer(width(), height());
+        m_frameValid = false;
+    }
+    return m_renderer.get();
+}
+
+const QImage& CDrawingPanel::Frame() const
+{
+    return m_renderer ? m_renderer->Buffer() : m_noFrame;
+}
+
+void CDrawingPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    C2DCalculation* engine = ShownEngine();
+    if (engine == nullptr)
+        return;
+    engine->rScreen = Bounds();
+    const bool sameEngine = m_renderer && &m_renderer->Engine() == engine;
+    // A resize to the size the buffer has already keeps the frame.
+    if (sameEngine && !m_renderer->Buffer().isNull() && m_renderer->Buffer().size() == size()) {
+        engine->RTData->bUsingDirectDraw = true;
+        return;
+    }
+    m_frameValid = false;
+    // A new renderer makes its buffer at the new size itself.
+    if (sameEngine)
+        engine->RTData->bUsingDirectDraw = m_renderer->InitializeDrawingBuffer(width(), height());
+    else
+        Renderer();
+}
+
+void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    CPlanViewRenderer* renderer = Renderer();
+    if (renderer == nullptr) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // The elevation view shows no plan.
+    if (renderer->Engine().RTData->bElevation) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // A change of the overlays alone shows the frame already drawn.
+    const bool reuse = m_overlayOnly && m_frameValid && renderer->UsingBuffer();
+    m_overlayOnly = false;
+    if (reuse) {
+        renderer->FlipBuffers(painter);
+    } else if (renderer->DoPaint(painter)) {
+        m_frameValid = renderer->UsingBuffer();
+    } else if (!renderer->Buffer().isNull()) {
+        // Nothing to paint (a template preview is open): the last frame stays.
+        renderer->FlipBuffers(painter);
+    } else {
+        painter.fillRect(rect(), Qt::black);
+    }
+
+    if (m_marker)
+        renderer->DrawMarker(painter, m_marker->point, m_marker->on);
+    if (m_rubberBand) {
+        const bool red = renderer->Engine().RTData->cPenColor == CReservoirData::kPenColourRed;
+        CPlanViewRenderer::DrawRubberBandLine(painter, m_rubberBand->from, m_rubberBand->to, red);
+    }
+}
+
+QRect CDrawingPanel::LineArea(const Line& line)
+{
+    return QRect(line.from, line.to)
+        .normalized()
+        .adjusted(-kOverlayMargin, -kOverlayMargin, kOverlayMargin, kOverlayMargin);
+}
+
+void CDrawingPanel::UpdateOverlay(const QRect& area)
+{
+    // A pending new frame stays pending.
+    if (m_frameValid)
+        m_overlayOnly = true;
+    update(area);
+}
+
+void CDrawingPanel::SetRubberBand(IPOINT start, IPOINT end)
+{
+    QRect area = m_rubberBand ? LineArea(*m_rubberBand) : QRect();
+    m_rubberBand = Line{QPoint(start.x, start.y), QPoint(end.x, end.y)};
+    UpdateOverlay(area.united(LineArea(*m_rubberBand)));
+}
+
+void CDrawingPanel::ClearRubberBand()
+{
+    if (!m_rubberBand)
+        return;
+    const QRect area = LineArea(*m_rubberBand);
+    m_rubberBand.reset();
+    UpdateOverlay(area);
+}
+
+void CDrawingPanel::SetMarker(IPOINT point, bool bOn)
+{
+    const QRect previous =
+        m_marker ? QRect(m_marker->point, m_marker->point).adjusted(-4, -4, 4, 4) : QRect();
+    m_marker = Marker{QPoint(point.x, point.y), bOn};
+    UpdateOverlay(previous.united(QRect(m_marker->point, m_marker->point).adjusted(-4, -4, 4, 4)));
+}
+
+void CDrawingPanel::ClearMarker()
+{
+    if (!m_marker)
+        return;
+    const QRect area = QRect(m_marker->point, m_marker->point).adjusted(-4, -4, 4, 4);
+    m_marker.reset();
+    UpdateOverlay(area);
 }

@@ -2,16 +2,77 @@
 
 #include "model/engine/DrawingPanel.h"
 
+#include <QImage>
 #include <QWidget>
 
-// The plan view's drawing panel. It takes the keyboard focus when clicked and
-// tells the engine its size.
+#include <memory>
+#include <optional>
+
+class C2DCalculation;
+class CPlanViewRenderer;
+
+// The plan view's drawing panel. It shows the engine's model when it is the
+// engine's panel: each repaint request (Refresh, the engine's DoPaint) draws a
+// new frame into the off-screen buffer of the panel's size, which every paint
+// then shows. Overlays of the interaction (the rubber-band line and the
+// drawing marker) are painted over the shown frame and never touch it, so
+// changing them repaints only the overlay. The panel takes the keyboard focus
+// when clicked.
 class CDrawingPanel final : public QWidget, public IDrawingPanel {
     Q_OBJECT
   public:
     explicit CDrawingPanel(QWidget* parent = nullptr);
+    ~CDrawingPanel() override;
 
     IRECT Bounds() const override;
+    // The model changed: the next paint draws a new frame.
     void Refresh() override;
     void Focus() override;
+
+    // The engine whose model the panel shows; without one, the process's
+    // engine.
+    void SetEngine(C2DCalculation* engine);
+
+    // The rubber-band line from start to end (pixels), in the colour the
+    // model's pen colour chooses; replaces the previous one.
+    void SetRubberBand(IPOINT start, IPOINT end);
+    void ClearRubberBand();
+    bool HasRubberBand() const { return m_rubberBand.has_value(); }
+    // The drawing marker at a pixel (green when on).
+    void SetMarker(IPOINT point, bool bOn);
+    void ClearMarker();
+
+    // The last frame drawn into the off-screen buffer (null before the first
+    // paint or while frames are drawn straight onto the panel).
+    const QImage& Frame() const;
+    // The renderer of the engine shown, or null without an engine.
+    CPlanViewRenderer* Renderer();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct Line {
+        QPoint from;
+        QPoint to;
+    };
+    struct Marker {
+        QPoint point;
+        bool on = false;
+    };
+
+    // The engine shown: set, or the process's one; null when its panel is
+    // another one.
+    C2DCalculation* ShownEngine() const;
+    void UpdateOverlay(const QRect& area);
+    static QRect LineArea(const Line& line);
+
+    C2DCalculation* m_engine = nullptr;
+    std::unique_ptr<CPlanViewRenderer> m_renderer;
+    bool m_frameValid = false;
+    bool m_overlayOnly = false;
+    std::optional<Line> m_rubberBand;
+    std::optional<Marker> m_marker;
+    QImage m_noFrame;
 };

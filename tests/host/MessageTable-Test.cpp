@@ -136,7 +136,8 @@ TEST_F(MessageTableTest, EnglishTextsKeepTheirExactForm)
     EXPECT_EQ(messages.Text("ST_VORONEL_MAT_ERR_5"), "Material formation volume factor  incorrect");
     EXPECT_EQ(messages.Text("ST_VORONEL_NORADCOMPOSITE_HOR"),
               "Cannot create a radial composite zone for the horizontal wellbore case. ");
-    EXPECT_EQ(messages.Text("DRAW_FONT"), "Microsoft Sans Serif");
+    // The drawing font is a free sans-serif font that the project installs.
+    EXPECT_EQ(messages.Text("DRAW_FONT"), "DejaVu Sans");
     EXPECT_EQ(messages.Text("MESSAGE8"), "Number of runs in batch : ");
     // The horizontal well's position error has a text of its own.
     EXPECT_FALSE(messages.GetString("ST_VORONEL_WELLPOS_ERR").value_or("").empty());

@@ -69,3 +69,12 @@ TEST_F(PaintCycleTest, PointerModeQueries)
     rt.bPanning = true;
     EXPECT_TRUE(engine.IsPanning());
 }
+
+TEST_F(PaintCycleTest, DoPaintAsksThePanelForANewFrame)
+{
+    engine.DoPaint();
+    EXPECT_EQ(panel.refreshes, 1);
+    engine.SetDrawingPanel(nullptr);
+    engine.DoPaint(); // without a panel nothing happens
+    EXPECT_EQ(panel.refreshes, 1);
+}

@@ -8,7 +8,7 @@ const StringTable& WinFormStrings_en_US()
 {
     static const StringTable table{
         // Fonts.
-        {"DRAW_FONT", "Microsoft Sans Serif"},
+        {"DRAW_FONT", "DejaVu Sans"},
         {"KeyWindowName", "Key"},
 
         // Questions, confirmations and batch runs.

@@ -116,10 +116,7 @@ class C2DCalculation {
     bool HasDistinctDamageRadius(double damageRadius) const;
 
     // --- Used by the main window -----------------------------------------------
-    // Placeholders until their subsystems are built (PendingOperations.cpp):
-    // the region colours (2D rendering) and the undo snapshot (snapshots).
-    void AssignColoursToRegionsByIndex();
-    void AssignColoursToRegionsByMaterial();
+    // Placeholder until the undo ring is built (PendingOperations.cpp).
     bool SaveCurrentModel();
 
     // --- Geometry helpers, hit tests and geometric validity -----------------
@@ -393,6 +390,43 @@ class C2DCalculation {
     // the runtime object while the elevation view is shown.
     bool bPlanViewSaved = false;
     // --- End of view transforms, zoom, grids and standard shapes -------------
+
+    // --- Plan view: repaint requests, region colours, highlight state --------
+    // The drawing itself is CPlanViewRenderer (src/view2d), which reads the
+    // state below; these members stay free of the window toolkit.
+    // Asks the drawing panel for a new frame (the panel prepares the view,
+    // draws the frame into its off-screen buffer and shows it).
+    void DoPaint();
+    // Palette index q mod 50 for every material region q in all sub-layers.
+    void AssignColoursToRegionsByIndex();
+    // Per sub-layer: regions with equal materials share a colour, regions
+    // whose material is inactive take entry 50 (black).
+    void AssignColoursToRegionsByMaterial();
+    // Movement and highlight setters; each movement setter ends with its
+    // highlight twin.
+    void MovingWell(bool b);
+    void MovingNode(bool b, int i);
+    void MovingLine(bool b, int i);
+    void MovingEdge(bool b, int i);
+    void MovingReservoir(bool b, int i);
+    void HighLightWell(bool b);
+    void HighLightNode(bool b, int i);
+    void HighLightLine(bool b, int i);
+    void HighLightEdge(bool b, int i);
+    void HighLightReservoirOutline(bool b);
+    void NoHighLight();
+    void UnSelectAll();
+
+    // An edge is the outline segment from outline node i to node i + 1 (the
+    // last one closes back to node 0); a line is an internal line. -1: none.
+    int32_t iMovingNode = -1;
+    int32_t iMovingEdge = -1;
+    int32_t iMovingLine = -1;
+    bool bHighlightAllEdges = false;
+    int32_t iHighlightNode = -1;
+    int32_t iHighlightEdge = -1;
+    int32_t iHighlightLine = -1;
+    // --- End of plan view ----------------------------------------------------
 
     // Host record (held by reference) and model references
     RESERVOIR_COPY1* WelltideReservoirData = nullptr;

@@ -34,16 +34,6 @@ void C2DCalculation::SetMapPosition()
     NotBuiltYet("SetMapPosition (map backdrop)");
 }
 
-void C2DCalculation::AssignColoursToRegionsByIndex()
-{
-    NotBuiltYet("AssignColoursToRegionsByIndex (region colours)");
-}
-
-void C2DCalculation::AssignColoursToRegionsByMaterial()
-{
-    NotBuiltYet("AssignColoursToRegionsByMaterial (region colours)");
-}
-
 bool C2DCalculation::SaveCurrentModel()
 {
     NotBuiltYet("SaveCurrentModel (undo snapshot)");

@@ -26,8 +26,9 @@ class CReservoirData {
     void Delete_ControlPoints(VNResData& model);
     void Delete_ControlPoints(int line, VNResData& model);
 
-    // The region palette: 24-bit colours 0xRRGGBB; entry 50 (black) marks an
-    // inactive region.
+    // The region palette as Windows colour values 0xBBGGRR (red in the low
+    // byte); vn::PaletteRGB gives the drawing colour. Entry 50 (black) marks
+    // an inactive region.
     static const std::array<uint32_t, vn::kPaletteSize> ColorArray;
 
     CResourceManager resManager;
@@ -78,7 +79,10 @@ class CReservoirData {
     // Drawing state
     int32_t iDrawingMode = 7;
     int32_t iZoomLevel = 0;
-    uint32_t cPenColor = 0xFFFFFF;
+    // Rubber-band colour as 0xRRGGBB: kPenColourWhite or kPenColourRed.
+    static constexpr uint32_t kPenColourWhite = 0xFFFFFF;
+    static constexpr uint32_t kPenColourRed = 0xFF0000;
+    uint32_t cPenColor = kPenColourWhite;
     bool bDrawing = false;
     bool bDrawingAllowed = true;
     bool bShowRegionColours = true;

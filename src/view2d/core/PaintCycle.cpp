@@ -38,3 +38,9 @@ bool C2DCalculation::IsPanning() const
 {
     return RTData->bPanning;
 }
+
+void C2DCalculation::DoPaint()
+{
+    if (m_pPanel != nullptr)
+        m_pPanel->Refresh();
+}
