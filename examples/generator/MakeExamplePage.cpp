@@ -13,6 +13,7 @@
 #include "files/CFileManager.h"
 #include "host/CopyStructures.h"
 #include "host/ModuleState.h"
+#include "model/records/ArealLine.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -42,24 +43,6 @@ constexpr int kOutlineNodes = 8;
 double TopDepth(const Point& p)
 {
     return 8000.0 + 0.04 * p.x - 0.02 * p.y;
-}
-
-void SetLine(VORONEL_GEOMETRY& g, int l, int pt1, int pt2, std::initializer_list<double> fractions,
-             std::initializer_list<bool> flags)
-{
-    AREAL_LINE& line = g.ArealConfig.Lines[l];
-    line.pt1 = pt1;
-    line.pt2 = pt2;
-    line.iNumControlPoints = static_cast<int>(fractions.size());
-    const NODE& a = g.Area[pt1];
-    const NODE& b = g.Area[pt2];
-    int k = 0;
-    for (double f : fractions)
-        line.ControlPoints[k++] = DPOINT{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), f, 0};
-    line.Flags.fill(false);
-    k = 0;
-    for (bool flag : flags)
-        line.Flags[k++] = flag;
 }
 
 void SetRegion(RESERVOIR_REGION& region, int id, std::initializer_list<int> vertices)
@@ -99,10 +82,10 @@ void BuildModel(C2DCalculation& engine, CReservoirData& rt, VNResData& model)
     // Fault A (south to north through the crossing) seals except for its
     // northern tip; fault B (west to east) is open in the west.
     g.ArealConfig.iNoLines = 4;
-    SetLine(g, 0, 1, 8, {0.2, 0.6}, {true, true, false});
-    SetLine(g, 1, 8, 5, {0.5}, {true, true});
-    SetLine(g, 2, 7, 8, {}, {false});
-    SetLine(g, 3, 8, 3, {0.5}, {false, true});
+    g.ArealConfig.Lines[0] = MakeArealLine(g, 1, 8, {0.2, 0.6}, {true, true, false});
+    g.ArealConfig.Lines[1] = MakeArealLine(g, 8, 5, {0.5}, {true, true});
+    g.ArealConfig.Lines[2] = MakeArealLine(g, 7, 8, {}, {false});
+    g.ArealConfig.Lines[3] = MakeArealLine(g, 8, 3, {0.5}, {false, true});
 
     // The four blocks; control points stand as 9 + their running number.
     RESERVOIR_AREAL_REGIONS& areal = model.ReservoirAreal;

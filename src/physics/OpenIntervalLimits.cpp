@@ -12,12 +12,15 @@ bool ValidInterval(int i)
     return i >= 0 && i < vn::kMaxPerforations;
 }
 
-// The point s along a horizontal well's azimuth from the heel.
-void AlongAzimuth(const WELL_CONFIG& well, double s, double& x, double& y)
+// Whether the point s along a horizontal well's azimuth from the heel lies
+// inside the reservoir.
+bool InsideAlongAzimuth(const C2DCalculation& engine, double s)
 {
+    const WELL_CONFIG& well = engine.VNData->WellConfig;
     const double phi = vn::WellAzimuthToLineAzimuth(well.dAzimuth) * std::numbers::pi / 180.0;
-    x = well.dXPosition + s * std::cos(phi);
-    y = well.dYPosition + s * std::sin(phi);
+    int region = -1;
+    return engine.bCheckIfInReservoir(well.dXPosition + s * std::cos(phi),
+                                      well.dYPosition + s * std::sin(phi), 2, region);
 }
 } // namespace
 
@@ -25,24 +28,14 @@ bool C2DCalculation::bCheckHorizontalPerforationStart(int i) const
 {
     if (!ValidInterval(i))
         return false;
-    const WELL_CONFIG& well = VNData->WellConfig;
-    double x = 0.0;
-    double y = 0.0;
-    AlongAzimuth(well, well.perforations[i].dStart, x, y);
-    int region = -1;
-    return bCheckIfInReservoir(x, y, 2, region);
+    return InsideAlongAzimuth(*this, VNData->WellConfig.perforations[i].dStart);
 }
 
 bool C2DCalculation::bCheckHorizontalPerforationEnd(int i) const
 {
     if (!ValidInterval(i))
         return false;
-    const WELL_CONFIG& well = VNData->WellConfig;
-    double x = 0.0;
-    double y = 0.0;
-    AlongAzimuth(well, well.perforations[i].dEnd, x, y);
-    int region = -1;
-    return bCheckIfInReservoir(x, y, 2, region);
+    return InsideAlongAzimuth(*this, VNData->WellConfig.perforations[i].dEnd);
 }
 
 bool C2DCalculation::bCheckVerticalPerforationStart(int i) const

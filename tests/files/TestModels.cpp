@@ -1,5 +1,7 @@
 #include "TestModels.h"
 
+#include "model/records/ArealLine.h"
+
 namespace {
 void SetNode(NODE& node, int index, double x, double y, int type)
 {
@@ -51,23 +53,6 @@ void SetMaterials(VNResData& model, int subLayers, int materials)
     }
 }
 
-void SetLine(AREAL_LINE& line, int pt1, int pt2, const VORONEL_GEOMETRY& geometry,
-             std::initializer_list<double> fractions, std::initializer_list<bool> flags)
-{
-    line.pt1 = pt1;
-    line.pt2 = pt2;
-    line.iNumControlPoints = static_cast<int>(fractions.size());
-    const NODE& a = geometry.Area[pt1];
-    const NODE& b = geometry.Area[pt2];
-    int k = 0;
-    for (double f : fractions)
-        line.ControlPoints[k++] = DPOINT{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), f, 0};
-    line.Flags.fill(false);
-    k = 0;
-    for (bool flag : flags)
-        line.Flags[k++] = flag;
-}
-
 // The view as the reader leaves it: zoomed to the model's extents.
 void FinishView(const TestModelContext& c)
 {
@@ -103,8 +88,8 @@ void BuildCompositeModel(const TestModelContext& c, const std::string& mapPath)
     g.bBotFlow = false;
 
     g.ArealConfig.iNoLines = 2;
-    SetLine(g.ArealConfig.Lines[0], 1, 4, g, {0.25, 0.75}, {true, false, true});
-    SetLine(g.ArealConfig.Lines[1], 4, 2, g, {0.5}, {false, true});
+    g.ArealConfig.Lines[0] = MakeArealLine(g, 1, 4, {0.25, 0.75}, {true, false, true});
+    g.ArealConfig.Lines[1] = MakeArealLine(g, 4, 2, {0.5}, {false, true});
 
     RESERVOIR_AREAL_REGIONS& areal = model.ReservoirAreal;
     areal.iNumRegions = 3;
@@ -222,8 +207,8 @@ void BuildManyLayersModel(const TestModelContext& c)
     g.ArealConfig.iNoLines = 1;
     std::initializer_list<double> fractions = {0.0625, 0.125, 0.25, 0.3125, 0.375,
                                                0.5,    0.625, 0.75, 0.875,  0.9375};
-    SetLine(g.ArealConfig.Lines[0], 0, 2, g, fractions,
-            {true, false, true, true, false, true, false, true, true, false, true});
+    g.ArealConfig.Lines[0] = MakeArealLine(
+        g, 0, 2, fractions, {true, false, true, true, false, true, false, true, true, false, true});
     model.ReservoirAreal.iNumRegions = 2;
     SetRegion(model.ReservoirAreal.Regions[0], 1, {0, 1, 2, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4});
     SetRegion(model.ReservoirAreal.Regions[1], 2, {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2, 3});
