@@ -4,9 +4,9 @@
 // region polygons on the same buffer size.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
-#include "host/CopyStructures.h"
-#include "host/ModuleState.h"
 #include "model/engine/C2DCalculation.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 #include "DefaultHostData.h"
 #include "files/CFileManager.h"
 #include "files/FileReplace.h"
-#include "host/CopyStructures.h"
-#include "host/ModuleState.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 // other sub-layer and a vertical well with three open intervals.
 #include "DefaultHostData.h"
 #include "files/CFileManager.h"
-#include "host/CopyStructures.h"
-#include "host/ModuleState.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // count within the model's tables (the sanitizers catch any access beyond
 // them). See README.md for how to build and run it.
 #include "DefaultHostData.h"
+#include "base/Platform.h"
 #include "files/CFileManager.h"
-#include "host/CopyStructures.h"
-#include "host/ModuleState.h"
-#include "host/Platform.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 
 #include <cstdint>
 #include <cstdlib>

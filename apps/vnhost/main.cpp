@@ -5,7 +5,7 @@
 // exports without showing anything.
 #include "DefaultHostData.h"
 #include "ModuleApi.h"
-#include "host/Registry.h"
+#include "base/Registry.h"
 
 #include <charconv>
 #include <cstdio>

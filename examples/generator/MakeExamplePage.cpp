@@ -11,9 +11,9 @@
 // zone. The east edge is a constant-pressure boundary.
 #include "DefaultHostData.h"
 #include "files/CFileManager.h"
-#include "host/CopyStructures.h"
-#include "host/ModuleState.h"
 #include "model/records/ArealLine.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 
 #include <cstdio>
 #include <filesystem>

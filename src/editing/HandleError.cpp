@@ -1,6 +1,6 @@
 #include "model/engine/C2DCalculation.h"
 
-#include "host/Platform.h"
+#include "base/Platform.h"
 
 bool C2DCalculation::bHandleError(int iErrorType, const std::string& strMessage)
 {

@@ -1,8 +1,8 @@
 // Simulator input file: boundary conditions, initial conditions and time, the
 // reference sub-layer and region, and the internal no-flow boundaries.
+#include "base/UnitConversion.h"
 #include "files/CFileManager.h"
 #include "files/InterfaceText.h"
-#include "host/UnitConversion.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The simulator input file: preparation, the order of the sections and the
 // replacement of the old file.
+#include "base/HostServices.h"
+#include "base/Platform.h"
 #include "files/CFileManager.h"
 #include "files/InterfaceText.h"
 #include "files/WholeFileReplace.h"
-#include "host/ModuleState.h"
-#include "host/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +123,7 @@ void CFileManager::DetermineTurnSense()
 bool CFileManager::WriteInterfaceFile(int iBatchNum)
 {
     try {
-        const std::string path = CFrmMainStatics::m_strPagePath + DataSetFileName(iBatchNum);
+        const std::string path = vn::PagePath() + DataSetFileName(iBatchNum);
         CheckModelForInterfaceFile();
         DetermineTurnSense();
         // The material panel leaves the well's column at the region edited

@@ -1,8 +1,8 @@
 // Simulator input file: run flags, nodes with the control points of the
 // internal lines, and the polygonal regions.
+#include "base/UnitConversion.h"
 #include "files/CFileManager.h"
 #include "files/InterfaceText.h"
-#include "host/UnitConversion.h"
 
 namespace {
 constexpr int kLengthTitle = 23;

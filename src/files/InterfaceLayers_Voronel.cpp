@@ -1,9 +1,9 @@
 // Simulator input file: the layer count and refinement flags, then per
 // sub-layer its bounding planes, active regions, damage and composite radii
 // and the material blocks.
+#include "base/UnitConversion.h"
 #include "files/CFileManager.h"
 #include "files/InterfaceText.h"
-#include "host/UnitConversion.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Simulator input file: the material blocks of a sub-layer (the damage zone
 // and every material column), with the principal axes of permeability.
+#include "base/UnitConversion.h"
 #include "files/CFileManager.h"
 #include "files/InterfaceText.h"
-#include "host/UnitConversion.h"
 
 namespace {
 enum SimulatorTitle {

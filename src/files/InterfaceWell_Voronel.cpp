@@ -1,7 +1,7 @@
 // Simulator input file: the well bore and its open intervals.
+#include "base/UnitConversion.h"
 #include "files/CFileManager.h"
 #include "files/InterfaceText.h"
-#include "host/UnitConversion.h"
 
 #include <cmath>
 

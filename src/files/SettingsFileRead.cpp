@@ -4,10 +4,10 @@
 // with the error message.
 #include "files/CFileManager.h"
 
+#include "base/MessageTable.h"
+#include "base/Platform.h"
 #include "files/FileReplace.h"
 #include "files/SettingsFileReader.h"
-#include "host/MessageTable.h"
-#include "host/Platform.h"
 
 #include <algorithm>
 #include <array>

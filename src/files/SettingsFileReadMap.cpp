@@ -2,8 +2,8 @@
 // again when it has moved, and the image-to-world mapping.
 #include "files/CFileManager.h"
 
+#include "base/Platform.h"
 #include "files/SettingsFileReader.h"
-#include "host/Platform.h"
 
 #include <filesystem>
 #include <memory>

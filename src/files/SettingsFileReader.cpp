@@ -1,6 +1,6 @@
 #include "files/SettingsFileReader.h"
 
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "model/records/Capacities.h"
 
 int SettingsLayoutOf(std::string_view firstLine)

@@ -2,11 +2,11 @@
 // a temporary file so that a failure never costs the user the previous file.
 #include "files/CFileManager.h"
 
+#include "base/HostServices.h"
+#include "base/Paths.h"
+#include "base/Platform.h"
 #include "files/FileReplace.h"
 #include "files/SettingsTextWriter.h"
-#include "host/ModuleState.h"
-#include "host/Paths.h"
-#include "host/Platform.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,7 +24,7 @@ void Require(bool condition, const char* what)
 
 std::string CFileManager::VoronelSetPath()
 {
-    const std::string& page = CFrmMainStatics::m_strPagePath;
+    const std::string& page = vn::PagePath();
     return (page.empty() ? std::string() : vn::WithTrailingSeparator(page)) + "voronel.set";
 }
 

@@ -1,12 +1,11 @@
-#include "host/HostServices.h"
-#include "host/ModuleState.h"
+#include "base/HostServices.h"
 #include "model/engine/C2DCalculation.h"
 
 namespace {
 // The host layer at an index, or null when the host has no such layer.
 LAYER* HostLayer(int index)
 {
-    CWtideGlobalData* global = CFrmMainStatics::objWtide;
+    CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr || global->lpLayers == nullptr || index < 0 ||
         index >= global->iNumLayers)
         return nullptr;
@@ -39,7 +38,7 @@ bool C2DCalculation::GetPVTData(int fluidType)
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int layer = RTData->iCurrentSubLayer;
     const int column = RTData->iCurrentRegion;
-    const CWtideGlobalData* global = CFrmMainStatics::objWtide;
+    const CWtideGlobalData* global = vn::HostGlobalData();
     const LAYER* host = global != nullptr ? HostLayer(global->iCurrentLayer) : nullptr;
     if (host == nullptr || !regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers ||
         column < 0 || column >= regional.Regions())
@@ -60,7 +59,7 @@ bool C2DCalculation::GetPVTData(int fluidType)
 
 bool C2DCalculation::RunPVTCalculator()
 {
-    CWtideGlobalData* global = CFrmMainStatics::objWtide;
+    CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr)
         return false;
     SetupPVTData();
@@ -76,7 +75,7 @@ bool C2DCalculation::RunPVTCalculator()
 
 bool C2DCalculation::RunPseudoPressures()
 {
-    CWtideGlobalData* global = CFrmMainStatics::objWtide;
+    CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr)
         return false;
     const CDataPrepInterface service;
@@ -91,7 +90,7 @@ bool C2DCalculation::RunPseudoPressures()
 
 void C2DCalculation::RunRelativePermeabilities()
 {
-    CWtideGlobalData* global = CFrmMainStatics::objWtide;
+    CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr)
         return;
     SetupPVTData();

@@ -1,5 +1,5 @@
-#include "host/MessageTable.h"
-#include "host/UnitConversion.h"
+#include "base/MessageTable.h"
+#include "base/UnitConversion.h"
 #include "model/engine/C2DCalculation.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/CheckNode.h"
 #include "model/records/Capacities.h"
+#include "model/records/CheckNode.h"
 #include "model/records/Well.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // The well branch of the model check: one entry per test, each with its
 // explanation and the place a double click leads to.
-#include "editing/CheckNode.h"
-#include "host/MessageTable.h"
+#include "base/MessageTable.h"
 #include "model/engine/C2DCalculation.h"
+#include "model/records/CheckNode.h"
 #include "physics/OpenIntervals.h"
 
 #include <algorithm>

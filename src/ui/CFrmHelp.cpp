@@ -1,8 +1,9 @@
 #include "ui/CFrmHelp.h"
+#include "ui/UnitConversionWidgets.h"
 
-#include "host/MessageTable.h"
-#include "host/Platform.h"
-#include "host/UnitConversion.h"
+#include "base/MessageTable.h"
+#include "base/Platform.h"
+#include "base/UnitConversion.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -23,7 +24,7 @@ CFrmHelp::CFrmHelp(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_browser);
     resize(962, 712);
     if (CultureNeedsLocalisation())
-        CUnitConversion::LoadResourceString(this, "CFrmHelp");
+        vn::LoadResourceString(this, "CFrmHelp");
 }
 
 void CFrmHelp::SetHelpFilePath(const std::string& path)

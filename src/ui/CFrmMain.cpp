@@ -1,12 +1,13 @@
 // The main window's life cycle: construction, load, OK, Cancel, closing and
 // tab switching.
 #include "ui/CFrmMain.h"
+#include "ui/UnitConversionWidgets.h"
 
-#include "host/AcceptCancel.h"
-#include "host/LoadPageModel.h"
-#include "host/MessageTable.h"
-#include "host/Platform.h"
-#include "host/UnitConversion.h"
+#include "base/MessageTable.h"
+#include "base/Platform.h"
+#include "base/UnitConversion.h"
+#include "session/AcceptCancel.h"
+#include "session/LoadPageModel.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
@@ -92,10 +93,10 @@ void CFrmMain::CFrmMain_Load()
     bTextChanged = false;
 
     // 4. Both read-out labels take the length unit.
-    CUnitConversion::DisplayParameterValue(5, txtX, lblXYUnit, 0.0);
-    CUnitConversion::DisplayParameterValue(5, txtX, lblXYUnitY, 0.0);
-    CUnitConversion::DisplayParameterValue(5, txtSnapGridSpacing, lblSnapUnit,
-                                           objC2DCalculation->dSnapGridSpacing);
+    vn::DisplayParameterValue(5, txtX, lblXYUnit, 0.0);
+    vn::DisplayParameterValue(5, txtX, lblXYUnitY, 0.0);
+    vn::DisplayParameterValue(5, txtSnapGridSpacing, lblSnapUnit,
+                              objC2DCalculation->dSnapGridSpacing);
     txtX->clear();
 
     // 5. The runs in the batch.
@@ -124,7 +125,7 @@ void CFrmMain::LocaliseTexts()
     // Outside "en-US" the designed texts give way to the culture's.
     if (!CultureNeedsLocalisation())
         return;
-    CUnitConversion::LoadResourceString(this, "CFrmMain");
+    vn::LoadResourceString(this, "CFrmMain");
     for (QToolBar* strip : {toolStrip1, toolStrip2, toolStrip3})
         for (QAction* item : strip->actions())
             LoadResourceString(item, 1, "CFrmMain");
@@ -208,7 +209,7 @@ void CFrmMain::chkSnap_CheckedChanged(bool checked)
 void CFrmMain::txtSnapGridSpacing_TextChanged()
 {
     C2DCalculation& engine = *objC2DCalculation;
-    const double spacing = CUnitConversion::fGetDialogValue(txtSnapGridSpacing, 5);
+    const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, 5);
     if (spacing > 0.0) {
         engine.dSnapGridSpacing = spacing;
     } else if (!txtSnapGridSpacing->text().isEmpty()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 
-#include "host/StringTables.h"
+#include "base/StringTables.h"
 
 #include <QDialog>
 

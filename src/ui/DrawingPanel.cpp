@@ -1,6 +1,6 @@
 #include "ui/DrawingPanel.h"
 
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QPaintEvent>

@@ -10,7 +10,7 @@
 
 std::string CFrmMain::HelpTopicPath(int iTopic) const
 {
-    const std::filesystem::path folder(objC2DCalculation->GetRunTimeFolder());
+    const std::filesystem::path folder(vn::GetRunTimeFolder());
     return (folder / "help" / "wtide" / (std::to_string(iTopic) + ".html")).string();
 }
 

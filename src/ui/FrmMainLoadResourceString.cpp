@@ -1,4 +1,4 @@
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "ui/CFrmMain.h"
 
 #include <QAction>

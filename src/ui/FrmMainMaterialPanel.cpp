@@ -2,8 +2,9 @@
 // the model, the live recomputation of the damage zone, the spinners and the
 // range colouring.
 #include "ui/CFrmMain.h"
+#include "ui/UnitConversionWidgets.h"
 
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "ui/PanelValues.h"
 
 #include <QCheckBox>
@@ -221,7 +222,7 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
         return;
     const int layer = rt.iCurrentSubLayer;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    wb.dMechSkin = CUnitConversion::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
+    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
     if (wb.dMechSkin < 0.0) {
         txtDAMAGERADEDIT->setEnabled(false);
         objC2DCalculation->CalculateRD(layer);
@@ -230,14 +231,13 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
         ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     } else if (wb.dMechSkin > 0.0) {
         if (wb.dDamageRadius == 0.0)
-            wb.dDamageRadius = CUnitConversion::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
+            wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
         // Without a radius the box offers 2 internal length units; the
         // stored radius follows when the damage-radius rule reads the box.
         const double offered = wb.dDamageRadius == 0.0 ? 2.0 : wb.dDamageRadius;
         {
             const Flag displaying(m_bDisplaying);
-            CUnitConversion::DisplayParameterValue(kTitleRadius, txtDAMAGERADEDIT, nullptr,
-                                                   offered);
+            vn::DisplayParameterValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, offered);
         }
         txtDAMAGERADEDIT->setEnabled(true);
         txtDAMAGERADEDIT_TextChanged();
@@ -260,9 +260,9 @@ void CFrmMain::txtDAMAGERADEDIT_TextChanged()
         return;
     const int layer = rt.iCurrentSubLayer;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    wb.dMechSkin = CUnitConversion::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
+    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
     if (wb.dMechSkin > 0.0) {
-        wb.dDamageRadius = CUnitConversion::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
+        wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
         objC2DCalculation->CalculateKD(wb.dDamageRadius, layer);
         const Flag displaying(m_bDisplaying);
         ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
@@ -280,7 +280,7 @@ void CFrmMain::PermeabilityTextChanged(QLineEdit* box, int iTitle,
     const int layer = rt.iCurrentSubLayer;
     rt.iWellRegion = rt.iCurrentRegion;
     REGIONAL_MATERIAL_PROPS& m = VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
-    m.*field = CUnitConversion::fGetDialogValue(box, iTitle);
+    m.*field = vn::fGetDialogValue(box, iTitle);
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
     objC2DCalculation->CalculateKD(wb.dDamageRadius, layer);
     {

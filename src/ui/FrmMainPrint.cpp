@@ -1,7 +1,7 @@
 // Printing the plan view through the system print dialog.
 #include "ui/CFrmMain.h"
 
-#include "host/Platform.h"
+#include "base/Platform.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 

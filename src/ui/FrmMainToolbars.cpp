@@ -2,7 +2,7 @@
 // control to its handler.
 #include "ui/CFrmMain.h"
 
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 #include "ui/ToolIcons.h"

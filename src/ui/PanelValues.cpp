@@ -1,6 +1,7 @@
 #include "ui/PanelValues.h"
+#include "ui/UnitConversionWidgets.h"
 
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@ void ShowValue(int iTitle, QLineEdit* box, QLabel* unit, double value)
 {
     if (box == nullptr)
         return;
-    CUnitConversion::DisplayParameterValue(iTitle, box, unit, value);
+    vn::DisplayParameterValue(iTitle, box, unit, value);
     box->setProperty(kShownText, box->text());
 }
 
@@ -27,7 +28,7 @@ bool ReadValue(const QLineEdit* box, int iTitle, double& target)
     const QVariant shown = box->property(kShownText);
     if (shown.isValid() && shown.toString() == box->text())
         return false;
-    target = CUnitConversion::fGetDialogValue(box, iTitle);
+    target = vn::fGetDialogValue(box, iTitle);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Platform.h"
+#include "base/Platform.h"
 
 // Message boxes and file dialogs as Qt dialogs, owned by the active window;
 // images decoded by Qt's image readers.

@@ -1,29 +1,32 @@
 // The operations of CUnitConversion that read or write widgets.
-#include "host/MessageTable.h"
-#include "host/UnitConversion.h"
+#include "ui/UnitConversionWidgets.h"
+#include "base/MessageTable.h"
+#include "base/UnitConversion.h"
 #include "ui/ControlText.h"
 
 #include <QToolButton>
 #include <QWidget>
 
-void CUnitConversion::DisplayParameterValue(int iParameterID, QWidget* cControlID, QWidget* cUnitID,
-                                            double fParam)
+void vn::DisplayParameterValue(int iParameterID, QWidget* cControlID, QWidget* cUnitID,
+                               double fParam)
 {
-    vn::ui::SetControlText(cControlID,
-                           QString::fromStdString(DisplayParameterText(iParameterID, fParam)));
+    vn::ui::SetControlText(cControlID, QString::fromStdString(CUnitConversion::DisplayParameterText(
+                                           iParameterID, fParam)));
     // A unit label left empty in the layout (the skin box's) stays empty.
     if (cUnitID != nullptr && !vn::ui::ControlText(cUnitID).isEmpty())
-        vn::ui::SetControlText(cUnitID,
-                               QString::fromStdString(bGetTitleData(iParameterID).szUnitName));
+        vn::ui::SetControlText(
+            cUnitID,
+            QString::fromStdString(CUnitConversion::bGetTitleData(iParameterID).szUnitName));
 }
 
-double CUnitConversion::fGetDialogValue(const QWidget* hEditBox, int iUnits)
+double vn::fGetDialogValue(const QWidget* hEditBox, int iUnits)
 {
-    return fValidateForDoubleValue(vn::ui::ControlText(hEditBox).toStdString(), iUnits);
+    return CUnitConversion::fValidateForDoubleValue(vn::ui::ControlText(hEditBox).toStdString(),
+                                                    iUnits);
 }
 
-void CUnitConversion::LoadResourceString(QWidget* CtrlObj, std::string_view strBaseName,
-                                         vn::StringTableSource objAssembly)
+void vn::LoadResourceString(QWidget* CtrlObj, std::string_view strBaseName,
+                            vn::StringTableSource objAssembly)
 {
     if (CtrlObj == nullptr)
         return;
@@ -36,7 +39,7 @@ void CUnitConversion::LoadResourceString(QWidget* CtrlObj, std::string_view strB
                           (toolButton == nullptr || toolButton->defaultAction() == nullptr);
     if (designed && !vn::ui::ControlText(CtrlObj).isEmpty()) {
         const std::string key = name.toStdString() + ".Text";
-        if (const auto text = szLoadString(key, strBaseName, objAssembly))
+        if (const auto text = CUnitConversion::szLoadString(key, strBaseName, objAssembly))
             vn::ui::SetControlText(CtrlObj, QString::fromStdString(*text));
     }
     const QList<QWidget*> children = CtrlObj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

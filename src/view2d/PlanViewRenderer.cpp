@@ -1,7 +1,7 @@
 // The plan view's frame: buffer, paint cycle, frame order and printing.
 #include "view2d/PlanViewRenderer.h"
 
-#include "host/Platform.h"
+#include "base/Platform.h"
 #include "model/engine/C2DCalculation.h"
 #include "view2d/core/Palette.h"
 

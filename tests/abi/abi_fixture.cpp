@@ -1,8 +1,8 @@
 // Test-side access to the module's model for the C interface test: it links
 // against the module itself, so it sees the same process-wide model as the
 // functions the test resolves with dlsym.
-#include "host/ModuleState.h"
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
+#include "session/ModuleState.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // state the writer leaves behind.
 #include "ExpectedInterfaceFiles.h"
 #include "InterfaceFileFixture.h"
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 
 #include <gtest/gtest.h>
 

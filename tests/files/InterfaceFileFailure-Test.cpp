@@ -63,7 +63,7 @@ class FileSizeLimit {
 TEST_F(InterfaceFileFailureTest, MissingPageFolder)
 {
     SquareModel();
-    CFrmMainStatics::m_strPagePath = page + "missing/";
+    vn::PagePath() = page + "missing/";
     EXPECT_FALSE(files.WriteInterfaceFile(0));
     ExpectOneErrorMessage();
     EXPECT_FALSE(std::filesystem::exists(page + "missing"));

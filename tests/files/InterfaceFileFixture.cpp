@@ -14,7 +14,7 @@ InterfaceFileFixture::InterfaceFileFixture()
     if (mkdtemp(folder.data()) == nullptr)
         ADD_FAILURE() << "cannot create a page folder";
     page = folder + "/";
-    CFrmMainStatics::m_strPagePath = page;
+    vn::PagePath() = page;
 }
 
 InterfaceFileFixture::~InterfaceFileFixture()

@@ -2,7 +2,7 @@
 
 #include "ModelFixture.h"
 #include "files/CFileManager.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SettingsFileFixture.h"
 
 #include "DefaultHostData.h"
-#include "host/CopyStructures.h"
+#include "session/CopyStructures.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,7 +23,7 @@ SettingsFileFixture::SettingsFileFixture(bool inMemoryFolder)
     page = base / name;
     std::filesystem::remove_all(page);
     std::filesystem::create_directories(page);
-    CFrmMainStatics::m_strPagePath = page.string() + "/";
+    vn::PagePath() = page.string() + "/";
 }
 
 SettingsFileFixture::~SettingsFileFixture()
@@ -36,13 +36,13 @@ SettingsFileFixture::~SettingsFileFixture()
 
 void SettingsFileFixture::FreshModel()
 {
-    const std::string pagePath = CFrmMainStatics::m_strPagePath;
+    const std::string pagePath = vn::PagePath();
     ResetModule();
     TITLEDATA_Info titles;
     vnhost::FillDefaultTitles(titles);
     CopyStructures::UnitTitleCopy(&titles);
     CFrmMainStatics::ConstructModel(&hostRecord, nullptr);
-    CFrmMainStatics::m_strPagePath = pagePath;
+    vn::PagePath() = pagePath;
 }
 
 void SettingsFileFixture::WritePageFile(const std::string& name, const std::string& content) const

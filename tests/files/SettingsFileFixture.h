@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ModelFixture.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 
 #include <filesystem>
 #include <string>

@@ -176,7 +176,7 @@ TEST_F(SettingsFileRoundTripTest, LineEndsAndPagePathFormsReadAlike)
             SCOPED_TRACE(pagePath + (text == &lf ? " LF" : " CR LF"));
             WritePageFile("voronel.set", *text);
             FreshModel();
-            CFrmMainStatics::m_strPagePath = pagePath;
+            vn::PagePath() = pagePath;
             ASSERT_TRUE(files().ReadVoronelIniFile());
             EXPECT_EQ(files().VoronelIniText(), crlf);
         }

@@ -374,7 +374,7 @@ TEST_F(SettingsFileWriterTest, ReadOnlyFolderKeepsThePreviousFile)
 TEST_F(SettingsFileWriterTest, MissingPageFolderIsTheWriteError)
 {
     BuildSmallModel();
-    CFrmMainStatics::m_strPagePath = PagePath("no/such/folder").string();
+    vn::PagePath() = PagePath("no/such/folder").string();
     EXPECT_FALSE(files().WriteVoronelIniFile());
     ExpectOneWriteError();
 }
@@ -392,7 +392,7 @@ TEST_F(SettingsFileWriterTest, ModelBeyondItsTablesIsNotWritten)
 TEST_F(SettingsFileWriterTest, PagePathWithoutSeparatorIsJoinedWithOne)
 {
     BuildSmallModel();
-    CFrmMainStatics::m_strPagePath = page.string();
+    vn::PagePath() = page.string();
     ASSERT_TRUE(files().WriteVoronelIniFile());
     EXPECT_EQ(ReadPageFile("voronel.set").substr(0, 6), "V4.0\r\n");
     EXPECT_EQ(CFileManager::VoronelSetPath(), (page / "voronel.set").string());

@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "model/geometry/C3DLine.h"
 #include "model/geometry/PixelPolygon.h"
 #include "model/geometry/WellAxis.h"

@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 
 #include <gtest/gtest.h>
 

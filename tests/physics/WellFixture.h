@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ModelFixture.h"
-#include "editing/CheckNode.h"
-#include "host/ModuleState.h"
+#include "model/records/CheckNode.h"
+#include "session/ModuleState.h"
 
 #include <gtest/gtest.h>
 

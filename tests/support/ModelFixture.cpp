@@ -1,8 +1,8 @@
 #include "ModelFixture.h"
 
 #include "DefaultHostData.h"
-#include "host/CopyStructures.h"
-#include "host/ModuleState.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 
 ModelFixture::ModelFixture() : hostRecord(vnhost::DefaultReservoirRecord())
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Platform.h"
+#include "base/Platform.h"
 
 #include <deque>
 #include <map>

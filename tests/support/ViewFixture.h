@@ -2,7 +2,7 @@
 
 #include "ModelFixture.h"
 #include "TestPanel.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 
 // A fresh model whose engine draws on a test panel of 800 x 400 pixels.
 class ViewFixture : public ModelFixture {

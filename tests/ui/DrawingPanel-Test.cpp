@@ -1,7 +1,7 @@
 #include "DemoModels.h"
 #include "ModelFixture.h"
 #include "TestApplication.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 #include "ui/CFrmMain.h"
 #include "ui/DrawingPanel.h"
 #include "view2d/PlanViewRenderer.h"

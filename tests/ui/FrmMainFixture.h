@@ -2,7 +2,7 @@
 
 #include "ModelFixture.h"
 #include "TestApplication.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 #include "ui/CFrmMain.h"
 
 #include <QAction>

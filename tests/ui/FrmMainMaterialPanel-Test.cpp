@@ -1,7 +1,7 @@
 // The material tab: values to and from the model, the damage zone, the
 // spinners, colouring and the bulk commands.
 #include "FrmMainFixture.h"
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "ui/PanelValues.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Printing and help of the main window.
 #include "FrmMainFixture.h"
-#include "host/Registry.h"
+#include "base/Registry.h"
 #include "ui/CFrmHelp.h"
 
 #include <QPrinter>

@@ -1,10 +1,11 @@
 #include "DefaultHostData.h"
 #include "ModelFixture.h"
 #include "TestApplication.h"
-#include "host/CopyStructures.h"
-#include "host/MessageTable.h"
-#include "host/UnitConversion.h"
+#include "base/MessageTable.h"
+#include "base/UnitConversion.h"
+#include "session/CopyStructures.h"
 #include "ui/CFrmMain.h"
+#include "ui/UnitConversionWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,20 +60,20 @@ TEST_F(UnitConversionWidgetsTest, DisplayWritesTheValueAndAFilledUnitLabel)
     QLineEdit box;
     QLabel unit("[ft]");
     QLabel emptyUnit;
-    CUnitConversion::DisplayParameterValue(5, &box, &unit, 1000.0);
+    vn::DisplayParameterValue(5, &box, &unit, 1000.0);
     EXPECT_EQ(box.text(), "304.8");
     EXPECT_EQ(unit.text(), "m");
 
     // A label left empty in the layout stays empty.
-    CUnitConversion::DisplayParameterValue(12, &box, &emptyUnit, 14.503773773020923);
+    vn::DisplayParameterValue(12, &box, &emptyUnit, 14.503773773020923);
     EXPECT_EQ(box.text(), "1");
     EXPECT_TRUE(emptyUnit.text().isEmpty());
 
-    CUnitConversion::DisplayParameterValue(17, &box, nullptr, 0.0);
+    vn::DisplayParameterValue(17, &box, nullptr, 0.0);
     EXPECT_EQ(box.text(), "0");
 
     SetCultureOverride("de-DE");
-    CUnitConversion::DisplayParameterValue(2, &box, &unit, 0.25);
+    vn::DisplayParameterValue(2, &box, &unit, 0.25);
     EXPECT_EQ(box.text(), "0,25");
     EXPECT_EQ(unit.text(), "fraction");
 }
@@ -83,15 +84,15 @@ TEST_F(UnitConversionWidgetsTest, DialogValueIsReadInTheUsersCultureAndConverted
     QLineEdit german("37,5");
     QLineEdit english("37.5");
     SetCultureOverride("de-DE");
-    const double fromGerman = CUnitConversion::fGetDialogValue(&german, 11);
+    const double fromGerman = vn::fGetDialogValue(&german, 11);
     SetCultureOverride("en-US");
-    const double fromEnglish = CUnitConversion::fGetDialogValue(&english, 11);
+    const double fromEnglish = vn::fGetDialogValue(&english, 11);
     EXPECT_EQ(fromGerman, fromEnglish);
     EXPECT_NEAR(fromEnglish, 99.5, 1e-9); // 37.5 degrees C in degrees F
 
     QLineEdit letters("abc");
-    EXPECT_EQ(CUnitConversion::fGetDialogValue(&letters, 5), 0.0);
-    EXPECT_EQ(CUnitConversion::fGetDialogValue(nullptr, 5), 0.0);
+    EXPECT_EQ(vn::fGetDialogValue(&letters, 5), 0.0);
+    EXPECT_EQ(vn::fGetDialogValue(nullptr, 5), 0.0);
 }
 
 TEST_F(UnitConversionWidgetsTest, LoadResourceStringLocalisesTheControlTree)
@@ -125,7 +126,7 @@ TEST_F(UnitConversionWidgetsTest, LoadResourceStringLocalisesTheControlTree)
     auto* ownedButton = new QPushButton("Go", owned);
     ownedButton->setObjectName("btnGo");
 
-    CUnitConversion::LoadResourceString(&window, "FrmTest", TestModule);
+    vn::LoadResourceString(&window, "FrmTest", TestModule);
 
     EXPECT_EQ(window.windowTitle(), "Localised caption");
     EXPECT_EQ(go->text(), "Los");
@@ -142,9 +143,9 @@ TEST_F(UnitConversionWidgetsTest, MissingTableLeavesTheDesignedTexts)
 {
     QPushButton button("Go");
     button.setObjectName("btnGo");
-    CUnitConversion::LoadResourceString(&button, "NoSuchTable", TestModule);
+    vn::LoadResourceString(&button, "NoSuchTable", TestModule);
     EXPECT_EQ(button.text(), "Go");
-    CUnitConversion::LoadResourceString(nullptr, "FrmTest", TestModule);
+    vn::LoadResourceString(nullptr, "FrmTest", TestModule);
 }
 
 TEST_F(UnitConversionWidgetsTest, ItemLocalisationFollowsTheItemType)

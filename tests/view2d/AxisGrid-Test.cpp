@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "view2d/core/AxisGrid.h"
 
 #include <cmath>

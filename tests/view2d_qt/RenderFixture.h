@@ -2,8 +2,8 @@
 
 #include "ModelFixture.h"
 #include "TestPanel.h"
-#include "host/ModuleState.h"
 #include "model/engine/C2DCalculation.h"
+#include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QGuiApplication>

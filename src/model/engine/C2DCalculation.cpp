@@ -1,6 +1,6 @@
 #include "model/engine/C2DCalculation.h"
 
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 
 namespace {
 // Snap-grid spacing: 10 length units in the user's display unit (title 5).

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "VNNumDataPrep.h"
-#include "editing/CheckNode.h"
 #include "model/engine/DrawingPanel.h"
 #include "model/geometry/CRealPoint.h"
 #include "model/geometry/RegionVertices.h"
 #include "model/records/CReservoirData.h"
+#include "model/records/CheckNode.h"
 #include "model/records/ReservoirShape.h"
 #include "model/records/VNResData.h"
 
@@ -255,10 +255,6 @@ class C2DCalculation {
     // --- View and map ------------------------------------------------------
     void InitUTMSystem();
     void SetView(int view);
-
-    // --- Host ----------------------------------------------------------------
-    // The host's installation folder as recorded in the registry, or "".
-    std::string GetRunTimeFolder() const;
 
     // --- View transforms, zoom, grids and standard shapes ---------------------
     // World coordinates grow to the north; pixels grow downwards. Every world

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/MessageTable.h"
+#include "base/MapBitmap.h"
+#include "base/MessageTable.h"
 #include "model/records/Capacities.h"
-#include "model/records/MapBitmap.h"
 #include "model/records/ValueRecords.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // them, so this holds all the arithmetic.
 #include "view2d/core/AxisGrid.h"
 
-#include "host/UnitConversion.h"
+#include "base/UnitConversion.h"
 #include "model/engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 

@@ -1,7 +1,7 @@
 // Switching between the plan view and the elevation (3D) view. The plan's
 // extents and axis shifts are kept aside while the elevation is shown, so the
 // settings file always holds the plan.
-#include "host/Platform.h"
+#include "base/Platform.h"
 #include "model/engine/C2DCalculation.h"
 
 namespace {

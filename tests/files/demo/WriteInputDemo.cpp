@@ -12,7 +12,7 @@
 // constant-pressure east edge.
 #include "DefaultHostData.h"
 #include "VNNumDataPrep.h"
-#include "host/ModuleState.h"
+#include "session/ModuleState.h"
 
 #include <charconv>
 #include <cstdio>

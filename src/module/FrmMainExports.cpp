@@ -1,0 +1,103 @@
+// The C entry points of the main window.
+#include "VNNumDataPrep.h"
+
+#include "base/HostCall.h"
+#include "ui/CFrmMain.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+
+namespace {
+// A host without a Qt application gets one for the life of the process.
+void EnsureApplication()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char name[] = "VNNumDataPrep";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+CFrmMain* Window(void* frm)
+{
+    return static_cast<CFrmMain*>(frm);
+}
+
+void NotBuiltYet(const char* operation)
+{
+    std::fprintf(stderr, "VNNumDataPrep: %s is not built yet; nothing was done.\n", operation);
+}
+} // namespace
+
+extern "C" {
+
+void* CFrmMain_Create(RESERVOIR_COPY1* rec)
+{
+    CFrmMain* window = nullptr;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        EnsureApplication();
+        QtPlatform::InstallUnlessNonInteractive();
+        window = new CFrmMain(rec);
+    });
+    return window;
+}
+
+int32_t CFrmMain_ShowDialog(void* frm)
+{
+    int32_t result = 2;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm != nullptr)
+            result = Window(frm)->ShowDialog();
+    });
+    return result;
+}
+
+void CFrmMain_Destroy(void* frm)
+{
+    vn::GuardHostCall(vn::kTaskFailed, [&] { delete Window(frm); });
+}
+
+int32_t CFrmMain_CheckAllParameters(void* /*frm*/)
+{
+    NotBuiltYet("CheckAllParameters (model check)");
+    return 0;
+}
+
+void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
+{
+    NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
+}
+
+void CFrmMain_DeleteVoronelFile(void* /*frm*/)
+{
+    NotBuiltYet("DeleteVoronelFile (page file clean-up)");
+}
+
+void CFrmMain_ShowHelp(void* frm, const char* path)
+{
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm != nullptr && path != nullptr)
+            Window(frm)->ShowHelp(path);
+    });
+}
+
+int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
+                               const char* path)
+{
+    int32_t saved = 0;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm == nullptr || path == nullptr)
+            return;
+        CFrmMain* window = Window(frm);
+        if (width > 0 && height > 0)
+            window->resize(width, height);
+        const QImage image = window->RenderToImage(tab);
+        saved = !image.isNull() && image.save(QString::fromUtf8(path), "PNG") ? 1 : 0;
+    });
+    return saved;
+}
+
+} // extern "C"

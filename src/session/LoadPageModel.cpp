@@ -1,0 +1,17 @@
+#include "session/LoadPageModel.h"
+
+#include "session/ModuleState.h"
+
+namespace vn {
+void LoadPageModel()
+{
+    if (!CFrmMainStatics::ModelExists())
+        return;
+    C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
+    engine.InitUTMSystem();
+    engine.InitialiseReservoir();
+    engine.ResetReservoirScale();
+    if (CFileManager* files = CFrmMainStatics::objCFileManager.get())
+        files->ReadVoronelIniFile();
+}
+} // namespace vn
