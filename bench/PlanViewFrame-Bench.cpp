@@ -4,7 +4,7 @@
 // region polygons on the same buffer size.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "session/CopyStructures.h"
 #include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"

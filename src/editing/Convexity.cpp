@@ -1,7 +1,7 @@
 // The convexity check of the regions. It also finds the turn sense in which
 // the outline was drawn (ResGeometry.iDirection: 1 clockwise, 2
 // counter-clockwise), which the 3D view and the simulator input follow.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <charconv>

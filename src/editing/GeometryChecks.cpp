@@ -1,6 +1,6 @@
 // Tests of the geometry's validity and small queries on it: lines between
 // nodes, straight runs, the plane nodes, continuing the outline.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ bool C2DCalculation::AreNodesPointsOfLine(int iNode1, int iNode2, int& iLineNum)
 
 bool C2DCalculation::bCheckForStraightLine(int iNode1, int iNode2, int iNode3) const
 {
-    const int nodes = NodesInUse();
+    const int nodes = VNData->NodesInUse();
     for (int node : {iNode1, iNode2, iNode3}) {
         if (node < 0 || node >= nodes)
             return false;
@@ -43,7 +43,7 @@ bool C2DCalculation::bCheckForStraightLine(int iNode1, int iNode2, int iNode3) c
 int C2DCalculation::GetNumberOfSelectedNodes()
 {
     auto& area = VNData->ResGeometry.Area;
-    const int nodes = NodesInUse();
+    const int nodes = VNData->NodesInUse();
     const int selected = static_cast<int>(std::count_if(
         area.begin(), area.begin() + nodes, [](const NODE& node) { return node.selected; }));
     if (selected <= kMaxSelectedNodes)
@@ -56,7 +56,7 @@ int C2DCalculation::GetNumberOfSelectedNodes()
 
 bool C2DCalculation::bCheckForContinuity()
 {
-    const int nodes = NodesInUse();
+    const int nodes = VNData->NodesInUse();
     if (nodes >= 1)
         RTData->ptStart = VNData->ResGeometry.Area[nodes - 1].ptScreen;
     return true;

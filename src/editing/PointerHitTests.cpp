@@ -2,7 +2,7 @@
 // the axes, the well, outline edges and internal lines. All positions are the
 // pixels the view computed last.
 #include "editing/HitTolerances.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,25 +50,10 @@ bool InWellBox(int32_t value, int32_t top, int32_t end)
 
 } // namespace
 
-int C2DCalculation::NodesInUse() const
-{
-    return std::clamp(VNData->ResGeometry.iNumNodes, 0, vn::kMaxNodes);
-}
-
-int C2DCalculation::OutlineNodesInUse() const
-{
-    const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int count = NodesInUse();
-    // Rows beyond the node count are not part of the model, whatever type
-    // they still carry.
-    return static_cast<int>(std::count_if(geometry.Area.begin(), geometry.Area.begin() + count,
-                                          [](const NODE& node) { return node.iType == 2; }));
-}
-
 bool C2DCalculation::bCheckIfNode()
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int count = NodesInUse();
+    const int count = VNData->NodesInUse();
     for (int i = 0; i < count; ++i) {
         if (InNodeSquare(RTData->ptStart, geometry.Area[i].ptScreen)) {
             RTData->iCurrentNode = i;
@@ -80,7 +65,7 @@ bool C2DCalculation::bCheckIfNode()
 
 bool C2DCalculation::bCheckForClosure() const
 {
-    if (NodesInUse() < 3)
+    if (VNData->NodesInUse() < 3)
         return false;
     return InNodeSquare(RTData->ptEnd, VNData->ResGeometry.Area[0].ptScreen);
 }
@@ -111,9 +96,9 @@ bool C2DCalculation::bCheckIfWell() const
 
 bool C2DCalculation::bTestForLineHit(IPOINT ptMouse, int& iNode) const
 {
-    if (NodesInUse() < 2)
+    if (VNData->NodesInUse() < 2)
         return false;
-    const int outline = OutlineNodesInUse();
+    const int outline = VNData->OutlineNodesInUse();
     if (outline < 2)
         return false;
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
@@ -160,7 +145,7 @@ bool C2DCalculation::bCheckIfRegionLine(IPOINT ptMouse, int& iLine) const
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;
-    const int nodes = NodesInUse();
+    const int nodes = VNData->NodesInUse();
     const int lines = std::clamp(config.iNoLines, 0, static_cast<int>(config.Lines.size()));
     for (int l = 0; l < lines; ++l) {
         const AREAL_LINE& line = config.Lines[l];

@@ -1,5 +1,5 @@
 // Which region, or the radial composite zone, lies under the pointer.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "model/geometry/PixelPolygon.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Resolving a region's vertex list into positions: node entries and the
 // control-point vertices of internal lines that follow the node numbers.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ bool C2DCalculation::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegio
 
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;
-    const int nodes = NodesInUse();
+    const int nodes = VNData->NodesInUse();
     const int lines = std::clamp(config.iNoLines, 0, static_cast<int>(config.Lines.size()));
     const RESERVOIR_REGION& region = areal.Regions[iRegion];
     const int count = std::clamp(region.iNumNodes, 0, vn::kMaxRegionNodes);

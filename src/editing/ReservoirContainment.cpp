@@ -1,6 +1,6 @@
 // Containment and distance in world units: the segment cut test, the region
 // that holds a point, and the distance from a point to its region's boundary.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <limits>
@@ -109,7 +109,7 @@ bool C2DCalculation::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, in
 
 double C2DCalculation::dGetMinDistance(double dTestX, double dTestY) const
 {
-    if (NodesInUse() < 2)
+    if (VNData->NodesInUse() < 2)
         return 0.0;
     int region = -1;
     if (!bCheckIfInReservoir(dTestX, dTestY, 2, region))

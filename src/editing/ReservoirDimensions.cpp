@@ -1,5 +1,5 @@
 // The extent of the model's nodes along each axis.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The engine's 2D vector helpers, used by the hit tests, the distance to the
 // boundary and the straight-line test.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <cmath>
 

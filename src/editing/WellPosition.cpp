@@ -1,5 +1,5 @@
 // Placing the well at a world point (the heel of a horizontal well).
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 void C2DCalculation::SetWellPosition(double dX, double dY)
 {

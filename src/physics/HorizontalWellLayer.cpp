@@ -1,5 +1,5 @@
 // Which sub-layer a horizontal well lies in, and whether it stays there.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
 #include "physics/OpenIntervals.h"
 
@@ -12,7 +12,7 @@ int C2DCalculation::GetWellSubLayer() const
     const double x = well.dXPosition;
     const double y = well.dYPosition;
     const double z = -well.dZPosition;
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     for (int k = 0; k < layers; ++k)
         if (z < PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
             return k;
@@ -25,7 +25,7 @@ int C2DCalculation::GetHorizontalWellAxisLayer() const
     const double x = well.dXPosition;
     const double y = well.dYPosition;
     const double z = -well.dZPosition;
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     if (z >= PlaneZ(0, x, y))
         return -1;
     if (z <= PlaneZ(layers, x, y))
@@ -39,7 +39,7 @@ int C2DCalculation::GetHorizontalWellAxisLayer() const
 
 bool C2DCalculation::bCheckHorizontalWellWithinLayer(int k) const
 {
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     if (k < 0 || k >= layers)
         return false;
     WELL_CONFIG horizontal = VNData->WellConfig;

@@ -1,5 +1,5 @@
 #include "base/HostServices.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 namespace {
 // The host layer at an index, or null when the host has no such layer.

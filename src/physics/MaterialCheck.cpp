@@ -1,6 +1,6 @@
 #include "base/MessageTable.h"
 #include "base/UnitConversion.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <string>
 
@@ -35,12 +35,12 @@ bool C2DCalculation::bCheckMaterialProperties(CheckNode& node)
     const std::string openTab = messages.Text("ST_OPEN_MATPROPS");
     bool allPassed = true;
 
-    for (int layer = 0; layer < SubLayersInUse(); ++layer) {
+    for (int layer = 0; layer < VNData->SubLayersInUse(); ++layer) {
         CheckNode& layerNode =
             node.AddChild(vn::FormatText(messages.Text("ST_LAYER_NUM"), {Number(layer + 1)}));
         bool layerPassed = true;
 
-        for (int column = 0; column < MaterialColumnsInUse(); ++column) {
+        for (int column = 0; column < VNData->MaterialColumnsInUse(); ++column) {
             const bool radialColumn = radialZone && column == 0;
             CheckNode& item =
                 layerNode.AddChild(radialColumn ? messages.Text("ST_RADIAL_COMP")

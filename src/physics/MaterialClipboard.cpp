@@ -1,4 +1,4 @@
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,23 +47,10 @@ bool C2DCalculation::bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1,
            Near(m1.dXPerm, m2.dXPerm) && Near(m1.dYPerm, m2.dYPerm) && Near(m1.dZPerm, m2.dZPerm);
 }
 
-int C2DCalculation::MaterialColumnsInUse() const
-{
-    const int columns =
-        VNData->ResGeometry.iNumRadialRegions + VNData->ReservoirAreal.iNumRegions - 1;
-    // Column 0 exists even before the outline makes the first region.
-    return std::clamp(columns, 1, std::max(1, VNData->MaterialProperties.Regional.Regions()));
-}
-
-int C2DCalculation::SubLayersInUse() const
-{
-    return std::clamp(VNData->ResGeometry.iNumSubLayers, 1, vn::kMaxSubLayers);
-}
-
 void C2DCalculation::PasteToAllRegionsInLayer()
 {
     const int keepRegion = RTData->iCurrentRegion;
-    for (int c = 0; c < MaterialColumnsInUse(); ++c) {
+    for (int c = 0; c < VNData->MaterialColumnsInUse(); ++c) {
         RTData->iCurrentRegion = c;
         CutPasteRegionalMaterials(2);
     }
@@ -73,7 +60,7 @@ void C2DCalculation::PasteToAllRegionsInLayer()
 void C2DCalculation::PasteToAllLayersInRegion()
 {
     const int keepLayer = RTData->iCurrentSubLayer;
-    for (int k = 0; k < SubLayersInUse(); ++k) {
+    for (int k = 0; k < VNData->SubLayersInUse(); ++k) {
         RTData->iCurrentSubLayer = k;
         CutPasteRegionalMaterials(2);
     }
@@ -89,8 +76,8 @@ void C2DCalculation::PasteToEntireReservoir()
         keepRegion < 0 || keepRegion >= regional.Regions())
         return;
     const double direction = regional(keepLayer, keepRegion).dXPrincipalDir;
-    for (int k = 0; k < SubLayersInUse(); ++k) {
-        for (int c = 0; c < MaterialColumnsInUse(); ++c) {
+    for (int k = 0; k < VNData->SubLayersInUse(); ++k) {
+        for (int c = 0; c < VNData->MaterialColumnsInUse(); ++c) {
             RTData->iCurrentSubLayer = k;
             RTData->iCurrentRegion = c;
             CutPasteRegionalMaterials(2);
@@ -107,7 +94,7 @@ void C2DCalculation::ApplyActiveStateToLayer(bool active)
     const int layer = RTData->iCurrentSubLayer;
     if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers)
         return;
-    for (int c = 0; c < MaterialColumnsInUse(); ++c)
+    for (int c = 0; c < VNData->MaterialColumnsInUse(); ++c)
         regional(layer, c).bActive = active;
 }
 
@@ -117,6 +104,6 @@ void C2DCalculation::ApplyActiveStateToSubLayers(bool active)
     const int column = RTData->iCurrentRegion;
     if (!regional.IsAllocated() || column < 0 || column >= regional.Regions())
         return;
-    for (int k = 0; k < SubLayersInUse(); ++k)
+    for (int k = 0; k < VNData->SubLayersInUse(); ++k)
         regional(k, column).bActive = active;
 }

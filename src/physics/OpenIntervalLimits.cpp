@@ -1,5 +1,5 @@
 // The limit, order and length tests of the well's open intervals.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
 #include "physics/OpenIntervals.h"
 

@@ -1,4 +1,5 @@
-#include "model/engine/C2DCalculation.h"
+#include "base/HandleError.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ bool C2DCalculation::CalculatePlanes(int mode)
     if (found != 3)
         return false;
 
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     // Every plane is computed first, so that a refusal leaves the model as it was.
     std::array<PLANE, vn::kMaxPlanes> planes{};
     for (int k = 0; k <= layers; ++k) {
@@ -68,7 +69,7 @@ bool C2DCalculation::CalculatePlanes(int mode)
 void C2DCalculation::DetermineThicknesses(int /*mode*/)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     for (int k = 0; k <= layers; ++k)
         if (!IsUsablePlane(VNData->IFPlanes[k]))
             return; // planes that were never fitted give no thicknesses
@@ -95,7 +96,7 @@ double C2DCalculation::PlaneZ(int plane, double x, double y) const
 
 double C2DCalculation::DetermineThicknessAtPoint(double x, double y) const
 {
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     return std::fabs(PlaneZ(0, x, y) - PlaneZ(layers, x, y));
 }
 
@@ -109,7 +110,7 @@ void C2DCalculation::ScaleReservoirThickness(double factor)
     if (!std::isfinite(factor))
         return;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
     const bool horizontal = VNData->WellConfig.iOrientation == 1;
     const double wellDepth = VNData->WellConfig.dZPosition;

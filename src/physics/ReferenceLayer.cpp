@@ -1,4 +1,4 @@
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ int32_t C2DCalculation::GetReferenceLayer()
     double z = -well.dZPosition;
     if (well.iOrientation != 1)
         GetWellReferencePosition(x, y, z);
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     for (int k = 0; k < layers; ++k)
         if (z <= PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
             return k + 1;

@@ -1,7 +1,7 @@
 // The well branch of the model check: one entry per test, each with its
 // explanation and the place a double click leads to.
 #include "base/MessageTable.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "model/records/CheckNode.h"
 #include "physics/OpenIntervals.h"
 
@@ -120,7 +120,7 @@ class WellCheck {
 
     bool Depth(CheckNode& node)
     {
-        const int layers = m_engine.SubLayersInUse();
+        const int layers = m_engine.VNData->SubLayersInUse();
         const int layer = m_engine.GetHorizontalWellAxisLayer();
         if (layer == -1)
             return Fail(node, Text("ST_VORONEL_WELLDEPTH_ERR1"), CheckTarget::WellTab);

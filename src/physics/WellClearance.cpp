@@ -1,6 +1,6 @@
 // How far the well, its damage zone and its radial composite zone keep from
 // the boundary of the region that holds them.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
 
 void C2DCalculation::GetWellReferencePosition(double& x, double& y, double& z)

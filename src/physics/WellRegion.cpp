@@ -1,6 +1,6 @@
 // The material column of the well. This is the one place that sets it; the
 // well checks, the material derivations and the simulator input call it.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 void C2DCalculation::UpdateWellRegion()
 {

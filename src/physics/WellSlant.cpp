@@ -1,5 +1,5 @@
 // Where a vertical or deviated well leaves the reservoir through its base.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ CRealPoint DownwardDirection(const WELL_CONFIG& well)
 std::optional<CRealPoint> C2DCalculation::VertWellExitPoint() const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
-    const int layers = SubLayersInUse();
+    const int layers = VNData->SubLayersInUse();
     const PLANE& base = VNData->IFPlanes[layers];
     const CRealPoint top(well.dXPosition, well.dYPosition,
                          PlaneZ(0, well.dXPosition, well.dYPosition));

@@ -2,8 +2,8 @@
 
 #include "VNNumDataPrep.h"
 #include "base/HostServices.h"
+#include "engine/C2DCalculation.h"
 #include "files/CFileManager.h"
-#include "model/engine/C2DCalculation.h"
 #include "model/records/CReservoirData.h"
 #include "model/records/VNResData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/engine/DrawingPanel.h"
+#include "model/DrawingPanel.h"
 
 #include <QImage>
 #include <QWidget>

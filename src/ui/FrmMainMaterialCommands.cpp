@@ -1,5 +1,6 @@
 // The material tab's commands: copy and paste, the bulk paste and activation
 // commands, and the host's fluid-property tools.
+#include "base/HandleError.h"
 #include "ui/CFrmMain.h"
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@ void CFrmMain::btnPaste_Click()
 
 void CFrmMain::btnCopy_Click()
 {
-    if (!objC2DCalculation->bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE1")))
+    if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE1")))
         return;
     objC2DCalculation->PasteToAllRegionsInLayer();
     DisplayMaterialParameters();
@@ -27,7 +28,7 @@ void CFrmMain::btnCopy_Click()
 
 void CFrmMain::btnPasteAllLayersInRegion_Click()
 {
-    if (!objC2DCalculation->bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE2")))
+    if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE2")))
         return;
     objC2DCalculation->PasteToAllLayersInRegion();
     DisplayMaterialParameters();
@@ -35,7 +36,7 @@ void CFrmMain::btnPasteAllLayersInRegion_Click()
 
 void CFrmMain::btnPASTEALLRES_Click()
 {
-    if (!objC2DCalculation->bHandleError(102, RTData->resManager.Text("MESSAGE1")))
+    if (!bHandleError(102, RTData->resManager.Text("MESSAGE1")))
         return;
     objC2DCalculation->PasteToEntireReservoir();
     DisplayMaterialParameters();
@@ -43,7 +44,7 @@ void CFrmMain::btnPASTEALLRES_Click()
 
 void CFrmMain::btnCopyActivateToLayer_Click()
 {
-    if (!objC2DCalculation->bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE3")))
+    if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE3")))
         return;
     objC2DCalculation->ApplyActiveStateToLayer(chkREGIONACTIVE->isChecked());
     DisplayMaterialParameters();
@@ -51,7 +52,7 @@ void CFrmMain::btnCopyActivateToLayer_Click()
 
 void CFrmMain::btnCopyToAllSublayers_Click()
 {
-    if (!objC2DCalculation->bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE4")))
+    if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE4")))
         return;
     objC2DCalculation->ApplyActiveStateToSubLayers(chkREGIONACTIVE->isChecked());
     DisplayMaterialParameters();

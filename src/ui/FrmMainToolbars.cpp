@@ -1,5 +1,6 @@
 // The main window's toolbars and context menu, and the connection of every
 // control to its handler.
+#include "base/HandleError.h"
 #include "ui/CFrmMain.h"
 
 #include "base/UnitConversion.h"
@@ -378,7 +379,7 @@ void CFrmMain::InitialiseMenu()
     const C2DCalculation& engine = *objC2DCalculation;
     const bool closed = geometry.bDrawn;
     const bool elevation = rt.bElevation;
-    const int nodes = engine.NodesInUse();
+    const int nodes = engine.VNData->NodesInUse();
     const int regions = VNData->ReservoirAreal.iNumRegions;
 
     for (QAction* item : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown})
@@ -480,7 +481,7 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
 void CFrmMain::tBtnClear_Click()
 {
     C2DCalculation& engine = *objC2DCalculation;
-    if (engine.bHandleError(104, RTData->resManager.Text("MESSAGE3"))) {
+    if (bHandleError(104, RTData->resManager.Text("MESSAGE3"))) {
         SwitchTo2D();
         engine.ClearReservoir(true);
         engine.SaveCurrentModel();
@@ -496,8 +497,7 @@ void CFrmMain::tBtnRadialRegion_Click()
     if (RTData->bMapPorted && !RTData->bMapCoordsInit)
         return;
     if (VNData->WellConfig.iOrientation == 1) {
-        objC2DCalculation->bHandleError(100,
-                                        RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
+        bHandleError(100, RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
         return;
     }
     vn::ui::NotBuiltYet("Radial region dialog");
@@ -514,7 +514,7 @@ void CFrmMain::CloseReservoir()
     // A right press at (0, 0): an open outline of more than two nodes closes.
     C2DCalculation& engine = *objC2DCalculation;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    if (!geometry.bDrawn && engine.NodesInUse() > 2) {
+    if (!geometry.bDrawn && engine.VNData->NodesInUse() > 2) {
         geometry.bDrawn = true;
         engine.SaveCurrentModel();
         engine.ZoomExtents();

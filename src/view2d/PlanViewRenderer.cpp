@@ -2,7 +2,7 @@
 #include "view2d/PlanViewRenderer.h"
 
 #include "base/Platform.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/Palette.h"
 
 #include <QPainter>
@@ -148,11 +148,6 @@ QColor CPlanViewRenderer::PaletteColour(int index, int alpha)
     const uint32_t rgb = vn::PaletteRGB(index);
     return QColor(static_cast<int>((rgb >> 16) & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
                   static_cast<int>(rgb & 0xFFu), std::clamp(alpha, 0, 255));
-}
-
-int CPlanViewRenderer::NodesInUse() const
-{
-    return std::clamp(m_engine.VNData->ResGeometry.iNumNodes, 0, vn::kMaxNodes);
 }
 
 int CPlanViewRenderer::LinesInUse() const

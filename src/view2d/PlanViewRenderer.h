@@ -97,7 +97,6 @@ class CPlanViewRenderer {
         QSize box; // the text's box, without the frame
     };
 
-    int NodesInUse() const;
     int LinesInUse() const;
     QPoint WorldPixel(double x, double y) const;
     // A pixel near enough to the panel for a decoration around it (a label,

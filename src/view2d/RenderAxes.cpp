@@ -1,5 +1,5 @@
 // The snap grid's dots and the labelled axis grid of the plan view.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/PlanViewRenderer.h"
 #include "view2d/core/AxisGrid.h"
 

@@ -1,6 +1,6 @@
 // Node labels, highlighted and selected objects, the movement arrow and the
 // drawing marker.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QPainter>
@@ -106,7 +106,7 @@ void CPlanViewRenderer::DrawNodeLabels(QPainter& painter)
     if (!LabelsShown())
         return;
     const auto& area = m_engine.VNData->ResGeometry.Area;
-    const int nodes = NodesInUse();
+    const int nodes = m_engine.VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i) {
         const NODE& node = area[i];
         const QPoint centre = Pixel(node);
@@ -120,7 +120,7 @@ void CPlanViewRenderer::DrawNodeLabels(QPainter& painter)
 
 void CPlanViewRenderer::DrawHighlightedNode(QPainter& painter, int node)
 {
-    if (!LabelsShown() || node < 0 || node >= NodesInUse())
+    if (!LabelsShown() || node < 0 || node >= m_engine.VNData->NodesInUse())
         return;
     const NODE& record = m_engine.VNData->ResGeometry.Area[node];
     const QPoint centre = Pixel(record);
@@ -148,7 +148,7 @@ void CPlanViewRenderer::DrawHighlightedLine(QPainter& painter, int line)
     if (line < 0 || line >= LinesInUse())
         return;
     const AREAL_LINE& record = m_engine.VNData->ResGeometry.ArealConfig.Lines[line];
-    const int nodes = NodesInUse();
+    const int nodes = m_engine.VNData->NodesInUse();
     if (record.pt1 < 0 || record.pt1 >= nodes || record.pt2 < 0 || record.pt2 >= nodes)
         return;
     const auto& area = m_engine.VNData->ResGeometry.Area;

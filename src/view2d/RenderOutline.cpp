@@ -1,6 +1,6 @@
 // The reservoir outline, the no-flow segments of internal lines and the
 // constant-pressure edges.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QPainter>
@@ -70,7 +70,7 @@ void CPlanViewRenderer::DrawOutline(QPainter& painter)
 {
     const VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
     CReservoirData& rt = *m_engine.RTData;
-    const int nodes = NodesInUse();
+    const int nodes = m_engine.VNData->NodesInUse();
     const bool wide = m_engine.bHighlightAllEdges || m_engine.bMovingRes;
     const QPen& pen = wide ? DrawingTools.objForeGroundPen_5 : DrawingTools.objForeGroundPen_2;
 
@@ -120,7 +120,7 @@ void CPlanViewRenderer::DrawNoFlowBoundaries(QPainter& painter)
         rt.bMovingSlider = false;
     }
 
-    const int nodes = NodesInUse();
+    const int nodes = m_engine.VNData->NodesInUse();
     painter.setPen(DrawingTools.objForeGroundPen_3);
     for (int l = LinesInUse() - 1; l >= 0; --l) {
         const AREAL_LINE& line = geometry.ArealConfig.Lines[l];
@@ -144,7 +144,7 @@ void CPlanViewRenderer::DrawNoFlowBoundaries(QPainter& painter)
 
 int CPlanViewRenderer::EdgeEnd(int edge) const
 {
-    const int last = std::min(m_engine.RTData->no_external_bnds, NodesInUse() - 1);
+    const int last = std::min(m_engine.RTData->no_external_bnds, m_engine.VNData->NodesInUse() - 1);
     if (edge < 0 || edge > last)
         return -1;
     return edge == last ? 0 : edge + 1;
@@ -153,7 +153,7 @@ int CPlanViewRenderer::EdgeEnd(int edge) const
 void CPlanViewRenderer::DrawConstantPressureEdges(QPainter& painter)
 {
     const auto& area = m_engine.VNData->ResGeometry.Area;
-    const int last = std::min(m_engine.RTData->no_external_bnds, NodesInUse() - 1);
+    const int last = std::min(m_engine.RTData->no_external_bnds, m_engine.VNData->NodesInUse() - 1);
     QList<QLine> edges;
     for (int i = 0; i <= last; ++i)
         if (area[i].flow)

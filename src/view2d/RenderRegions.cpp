@@ -1,6 +1,6 @@
 // The reservoir shape: its order of drawing, the filled (or outlined)
 // regions and the radial composite zone around the well.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QPainter>
@@ -10,7 +10,7 @@
 
 void CPlanViewRenderer::DrawReservoirShape(QPainter& painter)
 {
-    if (NodesInUse() < 2)
+    if (m_engine.VNData->NodesInUse() < 2)
         return;
     // The drawing mode ("Blend" or "Overwrite") only sets the alpha of the
     // region fills, which every fill uses; nothing else depends on it.
@@ -78,7 +78,7 @@ void CPlanViewRenderer::DrawRegions(QPainter& painter)
         std::clamp(model.ReservoirAreal.iNumRegions, 0, static_cast<int>(regions.size()));
     const int radial = model.ResGeometry.iNumRadialRegions;
     const int layer = std::clamp(rt.iCurrentSubLayer, 0, vn::kMaxSubLayers - 1);
-    const int nodes = NodesInUse();
+    const int nodes = m_engine.VNData->NodesInUse();
 
     // The composite zone is cut out of the region that holds the well.
     const std::optional<QRect> zone = RadialCompositeRect();

@@ -1,6 +1,6 @@
 // The well: its exit point, trajectory and open intervals, damage zone and
 // entry point.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
 #include "view2d/PlanViewRenderer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "DemoModels.h"
 
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/engine/DrawingPanel.h"
+#include "model/DrawingPanel.h"
 
 // A drawing panel of a chosen size that counts repaint and focus requests.
 class TestPanel final : public IDrawingPanel {

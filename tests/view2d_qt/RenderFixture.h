@@ -2,7 +2,7 @@
 
 #include "ModelFixture.h"
 #include "TestPanel.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 

@@ -41,4 +41,14 @@ struct VNResData {
     RESERVOIR_AREAL_REGIONS ReservoirAreal;
     std::array<PLANE, vn::kMaxPlanes> IFPlanes{};
     std::array<COMPLEX_PARAMETERS, vn::kComplexParameterSets> ComplexParameters{};
+
+    // The counts of the model clamped to the room of their tables, for every
+    // walk over them: nodes in use, outline nodes among them, regions in use,
+    // sub-layers in use (at least one) and material columns in use (at least
+    // column 0, which exists before the outline makes the first region).
+    int NodesInUse() const;
+    int OutlineNodesInUse() const;
+    int RegionsInUse() const;
+    int SubLayersInUse() const;
+    int MaterialColumnsInUse() const;
 };

@@ -4,7 +4,7 @@
 #include "view2d/core/AxisGrid.h"
 
 #include "base/UnitConversion.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Spacing of the labelled axis grid: about a tenth of the longer panel side,
 // rounded to 1, 2, 4 or 5 times a power of ten in the user's length unit.
 #include "base/UnitConversion.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // What the plan view marks: the object being moved, the object under the
 // pointer and the selection. The drawing reads these flags.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 void C2DCalculation::MovingWell(bool b)
 {

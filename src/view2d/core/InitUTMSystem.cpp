@@ -1,4 +1,4 @@
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 // Returns the map backdrop to "no map" with the default map extents.
 void C2DCalculation::InitUTMSystem()

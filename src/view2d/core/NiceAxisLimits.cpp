@@ -1,6 +1,6 @@
 // Nice axis limits: extents taken from a template are widened to round
 // numbers with a round tick between them.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The parts of a repaint that do not draw: the screen rectangle, the fit of
 // the window, the map's placement and the nodes' pixel positions.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Which palette colour each region shows: by its index, or by its material
 // so that regions of equal rock and fluid share a colour.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 

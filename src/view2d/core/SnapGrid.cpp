@@ -1,6 +1,6 @@
 // The snap grid: positions made with the pointer snap to multiples of
 // dSnapGridSpacing; the grid shows as dots when it is not too dense.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 
 #include <cmath>

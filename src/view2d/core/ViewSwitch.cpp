@@ -2,7 +2,7 @@
 // extents and axis shifts are kept aside while the elevation is shown, so the
 // settings file always holds the plan.
 #include "base/Platform.h"
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 namespace {
 constexpr int kToggleView = 1;

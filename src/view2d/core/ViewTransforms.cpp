@@ -1,7 +1,7 @@
 // World <-> pixel conversions of the plan view. World y grows to the north,
 // pixel rows grow downwards; (WOriginX, WOriginY) is the world position of the
 // panel's top-left pixel and CurrentScaleX/Y are world units per pixel.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 
 void C2DCalculation::Trans2World(int iX, int iY, double& dX, double& dY) const

@@ -1,6 +1,6 @@
 // Zoom operations: each sets the zoom rectangle (and, where the settings file
 // keeps them, the world extents); the next paint fits the window to it.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Fitting the requested zoom rectangle to the panel, and the axis shift kept
 // for the settings file.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 #include "view2d/core/PixelMath.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
-#include "model/engine/C2DCalculation.h"
+#include "base/HandleError.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <new>

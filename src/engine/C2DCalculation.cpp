@@ -1,4 +1,4 @@
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include "base/UnitConversion.h"
 
@@ -10,7 +10,7 @@ constexpr double kDefaultSnapSpacingUser = 10.0;
 
 C2DCalculation::C2DCalculation(RESERVOIR_COPY1* hostRecord, CReservoirData* rtData,
                                VNResData* vnData, IDrawingPanel* panel)
-    : WelltideReservoirData(hostRecord), RTData(rtData), VNData(vnData)
+    : Model{hostRecord, rtData, vnData, nullptr}
 {
     SetDrawingPanel(panel);
     CreateReservoir();

@@ -1,7 +1,7 @@
 // Engine operations whose subsystems are not built yet. Each one does nothing
 // and says so on standard error; the change that builds the subsystem
 // replaces it here.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <cstdio>
 #include <set>

@@ -1,4 +1,4 @@
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include "base/Platform.h"
 

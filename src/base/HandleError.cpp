@@ -1,8 +1,9 @@
-#include "model/engine/C2DCalculation.h"
+#include "base/HandleError.h"
 
+#include "base/MessageTable.h"
 #include "base/Platform.h"
 
-bool C2DCalculation::bHandleError(int iErrorType, const std::string& strMessage)
+bool bHandleError(int iErrorType, const std::string& strMessage)
 {
     struct Kind {
         vn::MessageIcon icon;
@@ -32,7 +33,8 @@ bool C2DCalculation::bHandleError(int iErrorType, const std::string& strMessage)
     default:
         break;
     }
-    const std::string caption = RTData->resManager.Text(kind.captionKey);
+    const CResourceManager messages(CResourceManager::kWinFormStrings);
+    const std::string caption = messages.Text(kind.captionKey);
     const vn::MessageAnswer answer =
         vn::Platform().ShowMessage(strMessage, caption, kind.buttons, kind.icon);
     switch (iErrorType) {

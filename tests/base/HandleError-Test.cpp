@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "session/ModuleState.h"
+#include "base/HandleError.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,10 @@ TEST_F(HandleErrorTest, EachKindHasItsCaptionIconButtonsAndResult)
          MessageButtons::YesNoCancel, true},
         {7, MessageAnswer::OK, "Conformation", MessageIcon::Information, MessageButtons::OK, true},
     };
-    C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
     for (const auto& c : cases) {
         platform.messages.clear();
         platform.answers = {c.answer};
-        EXPECT_EQ(engine.bHandleError(c.kind, "text"), c.result) << "kind " << c.kind;
+        EXPECT_EQ(bHandleError(c.kind, "text"), c.result) << "kind " << c.kind;
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, "text");
         EXPECT_EQ(platform.messages[0].caption, c.caption) << "kind " << c.kind;

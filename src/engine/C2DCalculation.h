@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VNNumDataPrep.h"
-#include "model/engine/DrawingPanel.h"
+#include "model/ModelRefs.h"
 #include "model/geometry/CRealPoint.h"
 #include "model/geometry/RegionVertices.h"
 #include "model/records/CReservoirData.h"
@@ -87,9 +87,6 @@ class C2DCalculation {
     // The material column of the well: 0 with a radial composite zone,
     // otherwise the region holding the well (unchanged when none holds it).
     void UpdateWellRegion();
-    // Material columns in use, and the sub-layers in use (at least one).
-    int MaterialColumnsInUse() const;
-    int SubLayersInUse() const;
     // The material panel's bulk commands: paste the clipboard into every
     // column of the current sub-layer, into every sub-layer of the current
     // column, or everywhere (with the current principal direction); give
@@ -160,9 +157,6 @@ class C2DCalculation {
     // position (nodes and control points of internal lines). False, with an
     // empty scratch, when an entry names neither a node nor a control point.
     bool MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegion) const;
-    // Nodes in use (iNumNodes within the table) and outline nodes among them.
-    int NodesInUse() const;
-    int OutlineNodesInUse() const;
 
     // An axis was grabbed by bCheckIfXYAxis; the interaction clears them.
     bool bMovingXAxis = false;
@@ -247,10 +241,6 @@ class C2DCalculation {
     void GetDipAndStrike(double& dip, double& strike, int layer) const;
     // The point where the first open interval starts along the well.
     void GetWellReferencePosition(double& x, double& y, double& z);
-
-    // --- Messages ------------------------------------------------------------
-    // Shows a message of the given kind (100-105) and returns the answer.
-    bool bHandleError(int iErrorType, const std::string& strMessage);
 
     // --- View and map ------------------------------------------------------
     void InitUTMSystem();
@@ -424,11 +414,13 @@ class C2DCalculation {
     int32_t iHighlightLine = -1;
     // --- End of plan view ----------------------------------------------------
 
-    // Host record (held by reference) and model references
-    RESERVOIR_COPY1* WelltideReservoirData = nullptr;
-    CReservoirData* RTData = nullptr;
-    VNResData* VNData = nullptr;
-    IDrawingPanel* m_pPanel = nullptr;
+    // Host record (held by reference) and model references; the subsystems
+    // read them through the same ModelRefs.
+    ModelRefs Model;
+    RESERVOIR_COPY1*& WelltideReservoirData = Model.WelltideReservoirData;
+    CReservoirData*& RTData = Model.RTData;
+    VNResData*& VNData = Model.VNData;
+    IDrawingPanel*& m_pPanel = Model.m_pPanel;
 
     // Vertical refinement
     std::array<bool, vn::kMaxSubLayers> bVerticalMeshRefinement{};

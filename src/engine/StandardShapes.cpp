@@ -1,5 +1,5 @@
 // Outline nodes from pointer positions and the five standard outline shapes.
-#include "model/engine/C2DCalculation.h"
+#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <array>
