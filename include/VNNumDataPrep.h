@@ -284,6 +284,8 @@ VN_EXPORT int32_t CFrmMain_ShowDialog(void* frm);
 VN_EXPORT void CFrmMain_Destroy(void* frm);
 VN_EXPORT int32_t CFrmMain_CheckAllParameters(void* frm);
 VN_EXPORT void CFrmMain_ReplayVoronelTCX(void* frm);
+/* Deletes the settings file of the page folder and clears the initialised and
+ * valid marks. */
 VN_EXPORT void CFrmMain_DeleteVoronelFile(void* frm);
 VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
 /* Renders the window into a PNG file without showing it on a screen (start

@@ -59,20 +59,6 @@ bool C2DCalculation::bAllocateMaterialPropertiesDataArrays()
     return true;
 }
 
-bool C2DCalculation::bAllocateCopyReservoirDataArrays(const VORONEL_GEOMETRY& /*geometry*/,
-                                                      const RESERVOIR_AREAL_REGIONS& /*regions*/)
-{
-    try {
-        VNData->ReservoirAreal.Regions.assign(static_cast<std::size_t>(RTData->iCurrentMaxRegions),
-                                              RESERVOIR_REGION{});
-        VNData->ResGeometry.ArealConfig.Lines.assign(
-            static_cast<std::size_t>(RTData->iCurrentMaxLines), AREAL_LINE{});
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
 bool C2DCalculation::bReAllocLines(int newCapacity)
 {
     auto& lines = VNData->ResGeometry.ArealConfig.Lines;

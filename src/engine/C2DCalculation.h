@@ -33,8 +33,6 @@ class C2DCalculation {
     bool CreateReservoir();
     bool bAllocateReservoirDataArrays();
     bool bAllocateMaterialPropertiesDataArrays();
-    bool bAllocateCopyReservoirDataArrays(const VORONEL_GEOMETRY& geometry,
-                                          const RESERVOIR_AREAL_REGIONS& regions);
     bool bReAllocLines(int newCapacity);
     bool bReAllocRegions(int newCapacity);
     void InitialiseReservoir();
@@ -272,9 +270,6 @@ class C2DCalculation {
     void WPtoBMP(double dX, double dY, int& iX, int& iY) const;
     int WPtoBMPX(double dX) const;
     int WPtoBMPY(double dY) const;
-    // Both mappings in force grow y the same way: the values pass unchanged.
-    void ConvertFromSEtoNE(double dX, double dY, double& dXOut, double& dYOut) const;
-    void ConvertFromNEtoSE(double dX, double dY, double& dXOut, double& dYOut) const;
     // Panel width and height in pixels (from rScreen).
     int ScreenWidth() const;
     int ScreenHeight() const;
@@ -292,7 +287,6 @@ class C2DCalculation {
     bool AlterScaleY(double dScale);
     void ZoomToEntryPoint();
     void ZoomToEntryPointVertical();
-    void ZoomToEntryPointHorizontal();
     void ZoomToExitPoint();
     void UpdateAxisShift();
     // Pointer movement in pixels moves the view with the pointer.
@@ -337,11 +331,6 @@ class C2DCalculation {
     // Outline nodes and the standard shapes.
     void SetReservoirGeometry(int i, int iX, int iY);
     void SetStandardGeometry(int i, double dX, double dY);
-    void SetUpTriangle(double dXCentre, double dYCentre, double dRadius);
-    void SetUpRectangle(double dXCentre, double dYCentre, double dRadius);
-    void SetUpPentagon(double dXCentre, double dYCentre, double dRadius);
-    void SetUpHexagon(double dXCentre, double dYCentre, double dRadius);
-    void SetUpOctagon(double dXCentre, double dYCentre, double dRadius);
     void SetStandardThickness();
     // The pending standard shape (iStandardShape) on the current window, the
     // well at its centre; false when nodes exist or no shape was made.

@@ -119,31 +119,6 @@ void PlaceOutline(C2DCalculation& engine, int shape, double xc, double yc, doubl
 }
 } // namespace
 
-void C2DCalculation::SetUpTriangle(double dXCentre, double dYCentre, double dRadius)
-{
-    PlaceOutline(*this, 1, dXCentre, dYCentre, dRadius);
-}
-
-void C2DCalculation::SetUpRectangle(double dXCentre, double dYCentre, double dRadius)
-{
-    PlaceOutline(*this, 2, dXCentre, dYCentre, dRadius);
-}
-
-void C2DCalculation::SetUpPentagon(double dXCentre, double dYCentre, double dRadius)
-{
-    PlaceOutline(*this, 3, dXCentre, dYCentre, dRadius);
-}
-
-void C2DCalculation::SetUpHexagon(double dXCentre, double dYCentre, double dRadius)
-{
-    PlaceOutline(*this, 4, dXCentre, dYCentre, dRadius);
-}
-
-void C2DCalculation::SetUpOctagon(double dXCentre, double dYCentre, double dRadius)
-{
-    PlaceOutline(*this, 5, dXCentre, dYCentre, dRadius);
-}
-
 void C2DCalculation::SetStandardThickness()
 {
     const double W = GetMaxReservoirXDimension();

@@ -2,6 +2,7 @@
 #include "VNNumDataPrep.h"
 
 #include "base/HostCall.h"
+#include "session/DeleteFiles.h"
 #include "ui/CFrmMain.h"
 #include "ui/QtPlatform.h"
 
@@ -73,7 +74,7 @@ void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
 
 void CFrmMain_DeleteVoronelFile(void* /*frm*/)
 {
-    NotBuiltYet("DeleteVoronelFile (page file clean-up)");
+    DeleteVoronelSettingsFile(CFrmMainStatics::m_strPagePath.c_str());
 }
 
 void CFrmMain_ShowHelp(void* frm, const char* path)

@@ -165,15 +165,3 @@ TEST_F(ViewTransformsTest, MapBitmapConversionsUseTheImageMapping)
     EXPECT_EQ(engine.WPtoBMPX(1020.0), 2147483647);
     EXPECT_EQ(engine.WPtoBMPX(1000.0), 0);
 }
-
-TEST_F(ViewTransformsTest, BothMappingDirectionsKeepTheValues)
-{
-    double x = 0.0;
-    double y = 0.0;
-    engine.ConvertFromSEtoNE(12.5, -7.25, x, y);
-    EXPECT_DOUBLE_EQ(x, 12.5);
-    EXPECT_DOUBLE_EQ(y, -7.25);
-    engine.ConvertFromNEtoSE(-3.0, 4.0, x, y);
-    EXPECT_DOUBLE_EQ(x, -3.0);
-    EXPECT_DOUBLE_EQ(y, 4.0);
-}

@@ -108,18 +108,6 @@ int C2DCalculation::WPtoBMPY(double dY) const
     return vn::ToPixel(-(dY - BMP_WOriginY) / BMP_ScaleY, iMin, iMax);
 }
 
-void C2DCalculation::ConvertFromSEtoNE(double dX, double dY, double& dXOut, double& dYOut) const
-{
-    dXOut = dX;
-    dYOut = dY;
-}
-
-void C2DCalculation::ConvertFromNEtoSE(double dX, double dY, double& dXOut, double& dYOut) const
-{
-    dXOut = dX;
-    dYOut = dY;
-}
-
 int C2DCalculation::ScreenWidth() const
 {
     return rScreen.right - rScreen.left;

@@ -177,11 +177,6 @@ void C2DCalculation::ZoomToEntryPointVertical()
     ZoomToEntryPoint();
 }
 
-void C2DCalculation::ZoomToEntryPointHorizontal()
-{
-    ZoomToEntryPoint();
-}
-
 void C2DCalculation::ZoomToExitPoint()
 {
     const WELL_CONFIG& well = VNData->WellConfig;
