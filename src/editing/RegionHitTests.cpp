@@ -1,5 +1,5 @@
 // Which region, or the radial composite zone, lies under the pointer.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 #include "model/geometry/PixelPolygon.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ bool InsideOrOn(const IRECT& rect, IPOINT p)
 
 } // namespace
 
-bool C2DCalculation::bCheckIfInRegion()
+bool CHitTests::bCheckIfInRegion()
 {
     const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
     const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
@@ -50,7 +50,7 @@ bool C2DCalculation::bCheckIfInRegion()
     return false;
 }
 
-bool C2DCalculation::bCheckIfInRadial()
+bool CHitTests::bCheckIfInRadial()
 {
     if (VNData->ResGeometry.iNumRadialRegions <= 1)
         return false;

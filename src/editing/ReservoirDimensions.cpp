@@ -1,5 +1,5 @@
 // The extent of the model's nodes along each axis.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <algorithm>
 
@@ -21,12 +21,12 @@ double Extent(const VORONEL_GEOMETRY& geometry, Coordinate coordinate)
 }
 } // namespace
 
-double C2DCalculation::GetMaxReservoirXDimension() const
+double CHitTests::GetMaxReservoirXDimension() const
 {
     return Extent(VNData->ResGeometry, [](const NODE& node) { return node.x; });
 }
 
-double C2DCalculation::GetMaxReservoirYDimension() const
+double CHitTests::GetMaxReservoirYDimension() const
 {
     return Extent(VNData->ResGeometry, [](const NODE& node) { return node.y; });
 }

@@ -35,7 +35,7 @@ void CFileManager::OutLayers_Voronel(InterfaceTextWriter& out)
 {
     // The planes are fitted afresh; each node keeps its own top and
     // thicknesses.
-    m_engine->CalculatePlanes(2);
+    m_engine->objLayers.CalculatePlanes(2);
     Out_NumLayersRefinementAndInfo_Voronel(out);
     for (int i = 0; i < m_vnData->ResGeometry.iNumSubLayers; ++i)
         OutLayer_Voronel(out, i);
@@ -47,7 +47,7 @@ void CFileManager::Out_NumLayersRefinementAndInfo_Voronel(InterfaceTextWriter& o
     out.Line("(No of Layers and layer permeability flags)");
     out.Int(layers).Space();
     for (int i = 0; i < layers; ++i)
-        out.Text(m_engine->bVerticalMeshRefinement[i] ? "1 " : "0 ");
+        out.Text(m_engine->objLayers.bVerticalMeshRefinement[i] ? "1 " : "0 ");
     out.EndLine();
     for (std::string_view comment : kLayerComments)
         out.Line(comment);

@@ -57,7 +57,7 @@ void CFileManager::OutPrincipalAxes_Voronel(InterfaceTextWriter& out, int subLay
 {
     DPOINT xAxis;
     DPOINT yAxis;
-    m_engine->CalculateXYPrincipalVect(subLayer, xAxis, yAxis);
+    m_engine->objMaterials.CalculateXYPrincipalVect(subLayer, xAxis, yAxis);
     OutAxis(out, xAxis);
     OutAxis(out, yAxis);
 }
@@ -67,7 +67,8 @@ void CFileManager::OutDamageZoneMaterial_Voronel(InterfaceTextWriter& out, int s
 {
     out.Line("(Damage Zone Properties)");
     out.Text(axes);
-    m_engine->CalculateKD(m_vnData->MaterialProperties.Well[subLayer].dDamageRadius, subLayer);
+    m_engine->objMaterials.CalculateKD(m_vnData->MaterialProperties.Well[subLayer].dDamageRadius,
+                                       subLayer);
     OutDamagePermeability_Voronel(out, subLayer);
     OutOtherDamageMaterialProperties_Voronel(out, subLayer);
 }

@@ -315,7 +315,7 @@ void CFileManager::OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) 
         out.EndLine();
     }
     for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s)
-        out.Flag(m_engine->bVerticalMeshRefinement[s]).Blank();
+        out.Flag(m_engine->objLayers.bVerticalMeshRefinement[s]).Blank();
     out.EndLine();
     out.IntLine(rt.iWellRegion);
     out.IntLine(m_vnData->ResGeometry.iNumInternalNodes);

@@ -1,6 +1,6 @@
 #include "base/MessageTable.h"
 #include "base/UnitConversion.h"
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ std::string Number(int value)
 }
 } // namespace
 
-bool C2DCalculation::bCheckMaterialProperties(CheckNode& node)
+bool CMaterials::bCheckMaterialProperties(CheckNode& node)
 {
     const CResourceManager& messages = RTData->resManager;
     const RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
