@@ -1,5 +1,6 @@
 #include "editing/CHitTests.h"
 
-CHitTests::CHitTests(ModelRefs& refs, CViewWindow& objView) : CModelAccess(refs), objView(objView)
+CHitTests::CHitTests(ModelRefs& refs, CViewWindow& objView, CReservoirGeometry& objGeometry)
+    : CModelAccess(refs), objView(objView), objGeometry(objGeometry)
 {
 }

@@ -21,7 +21,8 @@ int CornerTurn(const NODE& a, const NODE& b, const NODE& c, double ySign)
 {
     const VECTOR2D e1{b.x - a.x, (b.y - a.y) * ySign};
     const VECTOR2D e2{c.x - b.x, (c.y - b.y) * ySign};
-    const double lengths = CHitTests::vVectorMagnitude(&e1) * CHitTests::vVectorMagnitude(&e2);
+    const double lengths =
+        CReservoirGeometry::vVectorMagnitude(&e1) * CReservoirGeometry::vVectorMagnitude(&e2);
     if (!(lengths > 0.0) || !std::isfinite(lengths))
         return 0;
     const double cross = e1.x * e2.y - e2.x * e1.y;
@@ -67,7 +68,7 @@ bool CHitTests::bCheckForConvexity(std::string& Error)
     REGION_VERTICES vertices;
     bool convex = true;
     for (int region = 0; region < regions; ++region) {
-        if (!MakeAReservoirRegion(vertices, region))
+        if (!objGeometry.MakeAReservoirRegion(vertices, region))
             continue;
         const int n = vertices.iNumNodes;
         if (n < 3)

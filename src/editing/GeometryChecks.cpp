@@ -1,5 +1,5 @@
 // Tests of the geometry's validity and small queries on it: lines between
-// nodes, straight runs, the plane nodes, continuing the outline.
+// nodes, straight runs, continuing the outline.
 #include "editing/CHitTests.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kStraightTolerance = 1e-06; // |cross product|, world units squared
-constexpr int kMaxSelectedNodes = 3;
 
 } // namespace
 
@@ -37,21 +36,7 @@ bool CHitTests::bCheckForStraightLine(int iNode1, int iNode2, int iNode3) const
     const auto& area = VNData->ResGeometry.Area;
     const VECTOR2D u{area[iNode2].x - area[iNode1].x, area[iNode2].y - area[iNode1].y};
     const VECTOR2D v{area[iNode3].x - area[iNode1].x, area[iNode3].y - area[iNode1].y};
-    return std::fabs(vCrossProduct(&u, &v)) < kStraightTolerance;
-}
-
-int CHitTests::GetNumberOfSelectedNodes()
-{
-    auto& area = VNData->ResGeometry.Area;
-    const int nodes = VNData->NodesInUse();
-    const int selected = static_cast<int>(std::count_if(
-        area.begin(), area.begin() + nodes, [](const NODE& node) { return node.selected; }));
-    if (selected <= kMaxSelectedNodes)
-        return selected;
-    // More than three plane nodes is no valid choice: start again.
-    for (NODE& node : area)
-        node.selected = false;
-    return 0;
+    return std::fabs(objGeometry.vCrossProduct(&u, &v)) < kStraightTolerance;
 }
 
 bool CHitTests::bCheckForContinuity()

@@ -25,7 +25,7 @@ bool WithinLineDistance(IPOINT p1, IPOINT p2, IPOINT pointer)
 {
     const VECTOR2D segment = PixelVector(p2, p1);
     const VECTOR2D offset = PixelVector(pointer, p1);
-    return CHitTests::vGetLengthOfNormal(&segment, &offset) < kLineDistance;
+    return CReservoirGeometry::vGetLengthOfNormal(&segment, &offset) < kLineDistance;
 }
 
 // The box of an internal line: [min - 3, max + 3] along an axis on which the

@@ -30,7 +30,7 @@ bool CHitTests::bCheckIfInRegion()
     polygon.reserve(vn::kMaxRegionNodes);
     for (int r = 0; r < regions; ++r) {
         // A vertex list that cannot be resolved makes the whole test fail.
-        if (!MakeAReservoirRegion(vertices, r))
+        if (!objGeometry.MakeAReservoirRegion(vertices, r))
             return false;
         polygon.clear();
         for (int k = 0; k < vertices.iNumNodes; ++k)

@@ -4,6 +4,7 @@
 #include "editing/CHitTests.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CRealPoint.h"
+#include "model/geometry/CReservoirGeometry.h"
 #include "model/geometry/RegionVertices.h"
 #include "model/records/CReservoirData.h"
 #include "model/records/CheckNode.h"
@@ -20,8 +21,8 @@
 #include <vector>
 
 // The model engine: owns the model's tables for the whole process and the
-// subsystems that work on them (the view window, the hit tests, the layers,
-// the well and the materials), builds, allocates and initialises the model,
+// subsystems that work on them (the model's geometry, the view window, the
+// hit tests, the layers, the well and the materials), builds, allocates and initialises the model,
 // and runs the operations that span several subsystems.
 class C2DCalculation {
   public:
@@ -83,10 +84,11 @@ class C2DCalculation {
 
     // Subsystems, each holding its own state; a subsystem reaches only the
     // ones built before it.
+    CReservoirGeometry objGeometry{Model};
     CViewWindow objView{Model};
-    CHitTests objHitTests{Model, objView};
-    CLayers objLayers{Model, objHitTests};
-    CWell objWell{Model, objHitTests, objLayers};
+    CHitTests objHitTests{Model, objView, objGeometry};
+    CLayers objLayers{Model, objGeometry};
+    CWell objWell{Model, objGeometry, objLayers};
     CMaterials objMaterials{Model, objLayers, objWell};
 
     // The host's current layer, taken when the window is accepted.

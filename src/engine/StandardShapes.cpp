@@ -121,8 +121,8 @@ void PlaceOutline(C2DCalculation& engine, int shape, double xc, double yc, doubl
 
 void C2DCalculation::SetStandardThickness()
 {
-    const double W = objHitTests.GetMaxReservoirXDimension();
-    const double H = objHitTests.GetMaxReservoirYDimension();
+    const double W = objGeometry.GetMaxReservoirXDimension();
+    const double H = objGeometry.GetMaxReservoirYDimension();
     const double h = kDefaultThicknessFraction * std::sqrt(W * W + H * H);
     if (!(h > 0.0) || !std::isfinite(h))
         return;

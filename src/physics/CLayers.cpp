@@ -1,6 +1,6 @@
 #include "physics/CLayers.h"
 
-CLayers::CLayers(ModelRefs& refs, CHitTests& objHitTests)
-    : CModelAccess(refs), objHitTests(objHitTests)
+CLayers::CLayers(ModelRefs& refs, CReservoirGeometry& objGeometry)
+    : CModelAccess(refs), objGeometry(objGeometry)
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/CHitTests.h"
 #include "model/ModelRefs.h"
+#include "model/geometry/CReservoirGeometry.h"
 #include "model/records/Capacities.h"
 
 #include <array>
@@ -11,7 +11,7 @@
 // removing and copying sub-layers.
 class CLayers : public CModelAccess {
   public:
-    CLayers(ModelRefs& refs, CHitTests& objHitTests);
+    CLayers(ModelRefs& refs, CReservoirGeometry& objGeometry);
 
     // Fits every plane through the three selected nodes and derives all node
     // tops and thicknesses from them. Both modes derive at each node's own
@@ -32,5 +32,5 @@ class CLayers : public CModelAccess {
     std::array<bool, vn::kMaxSubLayers> bVerticalMeshRefinement{};
 
     // The subsystems this one works with.
-    CHitTests& objHitTests;
+    CReservoirGeometry& objGeometry;
 };

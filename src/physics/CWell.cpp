@@ -1,6 +1,6 @@
 #include "physics/CWell.h"
 
-CWell::CWell(ModelRefs& refs, CHitTests& objHitTests, CLayers& objLayers)
-    : CModelAccess(refs), objHitTests(objHitTests), objLayers(objLayers)
+CWell::CWell(ModelRefs& refs, CReservoirGeometry& objGeometry, CLayers& objLayers)
+    : CModelAccess(refs), objGeometry(objGeometry), objLayers(objLayers)
 {
 }

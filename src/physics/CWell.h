@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editing/CHitTests.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CRealPoint.h"
+#include "model/geometry/CReservoirGeometry.h"
 #include "model/records/CheckNode.h"
 #include "physics/CLayers.h"
 #include "physics/OpenIntervals.h"
@@ -15,7 +15,7 @@
 // checks of its trajectory, clearances and open intervals.
 class CWell : public CModelAccess {
   public:
-    CWell(ModelRefs& refs, CHitTests& objHitTests, CLayers& objLayers);
+    CWell(ModelRefs& refs, CReservoirGeometry& objGeometry, CLayers& objLayers);
 
     // The material column of the well: 0 with a radial composite zone,
     // otherwise the region holding the well (unchanged when none holds it).
@@ -84,6 +84,6 @@ class CWell : public CModelAccess {
     bool bReferenceLayerSetByUser = false;
 
     // The subsystems this one works with.
-    CHitTests& objHitTests;
+    CReservoirGeometry& objGeometry;
     CLayers& objLayers;
 };

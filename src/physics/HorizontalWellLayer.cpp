@@ -62,7 +62,7 @@ bool CWell::bCheckHorizontalWellWithinLayer(int k) const
             continue;
         const CRealPoint crossing = axis.point_at_t(t);
         int region = -1;
-        if (objHitTests.bCheckIfInReservoir(crossing.x, crossing.y, 2, region))
+        if (objGeometry.bCheckIfInReservoir(crossing.x, crossing.y, 2, region))
             return false;
     }
     return true;

@@ -19,7 +19,7 @@ bool InsideAlongAzimuth(const CWell& engine, double s)
     const WELL_CONFIG& well = engine.VNData->WellConfig;
     const double phi = vn::WellAzimuthToLineAzimuth(well.dAzimuth) * std::numbers::pi / 180.0;
     int region = -1;
-    return engine.objHitTests.bCheckIfInReservoir(well.dXPosition + s * std::cos(phi),
+    return engine.objGeometry.bCheckIfInReservoir(well.dXPosition + s * std::cos(phi),
                                                   well.dYPosition + s * std::sin(phi), 2, region);
 }
 } // namespace

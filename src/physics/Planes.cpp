@@ -19,7 +19,7 @@ bool IsUsablePlane(const PLANE& plane)
 
 bool CLayers::CalculatePlanes(int mode)
 {
-    if (objHitTests.GetNumberOfSelectedNodes() != 3)
+    if (objGeometry.GetNumberOfSelectedNodes() != 3)
         return false;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     std::array<int, 3> chosen{};

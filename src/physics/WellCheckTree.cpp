@@ -71,7 +71,7 @@ class WellCheck {
     {
         m_engine.UpdateWellRegion();
         int region = -1;
-        if (!m_engine.objHitTests.bCheckIfInReservoir(m_well.dXPosition, m_well.dYPosition, 2,
+        if (!m_engine.objGeometry.bCheckIfInReservoir(m_well.dXPosition, m_well.dYPosition, 2,
                                                       region))
             return Fail(node, Text("ST_VORONEL_WELLPOS_ERR"), CheckTarget::WellEntryPoint);
         return Pass(node, Text("ST_VORONEL_WELLPOS_OK"));
@@ -87,7 +87,7 @@ class WellCheck {
         const double x = m_well.dXPosition;
         const double y = m_well.dYPosition;
         int region = -1;
-        if (!m_engine.objHitTests.bCheckIfInReservoir(x, y, 2, region))
+        if (!m_engine.objGeometry.bCheckIfInReservoir(x, y, 2, region))
             return Fail(node, Text("ST_VORONEL_WELLPOS_ERR1"), CheckTarget::WellEntryPoint);
 
         int layer = -1;

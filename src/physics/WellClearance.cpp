@@ -23,7 +23,7 @@ double AcrossDeviatedWell(double length, double deviationDegrees)
 bool CWell::bCheckDamageRadius(double dX, double dY, int iSubLayer) const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
-    const double clearance = objHitTests.dGetMinDistance(dX, dY);
+    const double clearance = objGeometry.dGetMinDistance(dX, dY);
     double radius = 0.0;
     if (iSubLayer >= 0 && iSubLayer < vn::kMaxSubLayers)
         radius = AcrossDeviatedWell(VNData->MaterialProperties.Well[iSubLayer].dDamageRadius,
@@ -39,5 +39,5 @@ bool CWell::bCheckRadialComposite(double dX, double dY, int k) const
     const int layer = std::clamp(k, 0, vn::kMaxSubLayers - 1);
     const double radius =
         AcrossDeviatedWell(VNData->ResGeometry.dRegionWidths[layer], VNData->WellConfig.dDeviation);
-    return objHitTests.dGetMinDistance(dX, dY) > radius;
+    return objGeometry.dGetMinDistance(dX, dY) > radius;
 }

@@ -11,6 +11,6 @@ void CWell::UpdateWellRegion()
     }
     const WELL_CONFIG& well = VNData->WellConfig;
     int region = -1;
-    if (objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, region))
+    if (objGeometry.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, region))
         RTData->iWellRegion = region;
 }

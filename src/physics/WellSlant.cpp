@@ -57,9 +57,9 @@ bool CWell::bCheckVertWellSlant(double& dExitX, double& dExitY)
         return false;
     int entryRegion = -1;
     int exitRegion = -1;
-    if (!objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, entryRegion))
+    if (!objGeometry.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, entryRegion))
         return false;
-    if (!objHitTests.bCheckIfInReservoir(exit->x, exit->y, 2, exitRegion))
+    if (!objGeometry.bCheckIfInReservoir(exit->x, exit->y, 2, exitRegion))
         return false;
     return entryRegion == exitRegion;
 }

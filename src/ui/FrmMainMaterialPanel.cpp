@@ -361,7 +361,7 @@ int CFrmMain::WellRegionForDamage() const
     int region = 0;
     // A well outside every region (or a model without an outline) keeps the
     // first column, so that its damage values stay within reach.
-    if (!objC2DCalculation->objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2,
+    if (!objC2DCalculation->objGeometry.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2,
                                                             region))
         region = 0;
     return region;

@@ -64,12 +64,12 @@ TEST_F(GeometryChecksTest, SelectedNodesAreCountedAmongTheNodesInUse)
 {
     // A fresh model marks the first three rows as the default plane nodes;
     // without nodes none of them is selected yet.
-    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 0);
+    EXPECT_EQ(engine.objGeometry.GetNumberOfSelectedNodes(), 0);
     for (int i = 0; i < 5; ++i)
         AddNode(i, 0);
-    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 3);
+    EXPECT_EQ(engine.objGeometry.GetNumberOfSelectedNodes(), 3);
     geometry.Area[0].selected = false;
-    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 2);
+    EXPECT_EQ(engine.objGeometry.GetNumberOfSelectedNodes(), 2);
 }
 
 TEST_F(GeometryChecksTest, AFourthSelectedNodeClearsTheSelection)
@@ -78,7 +78,7 @@ TEST_F(GeometryChecksTest, AFourthSelectedNodeClearsTheSelection)
         AddNode(i, 0);
     geometry.Area[4].selected = true;
     geometry.Area[700].selected = true;
-    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 0);
+    EXPECT_EQ(engine.objGeometry.GetNumberOfSelectedNodes(), 0);
     for (int i = 0; i < vn::kMaxNodes; ++i)
         EXPECT_FALSE(geometry.Area[i].selected) << "row " << i;
 }

@@ -6,8 +6,8 @@ set(VN_LAYERS
   base
   model
   view2d/core
-  editing
   physics
+  editing
   engine
   files
   session

@@ -1,6 +1,6 @@
 // Containment and distance in world units: the segment cut test, the region
 // that holds a point, and the distance from a point to its region's boundary.
-#include "editing/CHitTests.h"
+#include "model/geometry/CReservoirGeometry.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,8 +36,8 @@ constexpr double kRayOffset = 10.0;
 
 } // namespace
 
-bool CHitTests::bCheckCutsEdge(double xA, double yA, double xB, double yB, double xC, double yC,
-                               double xD, double yD, double& dr)
+bool CReservoirGeometry::bCheckCutsEdge(double xA, double yA, double xB, double yB, double xC,
+                                        double yC, double xD, double yD, double& dr)
 {
     const Intersection terms = Intersect(xA, yA, xB, yB, xC, yC, xD, yD);
     // Parallel or collinear, or CD's line passing exactly through A.
@@ -49,7 +49,8 @@ bool CHitTests::bCheckCutsEdge(double xA, double yA, double xB, double yB, doubl
     return InUnitRange(r) && InUnitRange(s);
 }
 
-bool CHitTests::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, int& iPntRegion) const
+bool CReservoirGeometry::bCheckIfInReservoir(double dX, double dY, int /*iMode*/,
+                                             int& iPntRegion) const
 {
     const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
     const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
@@ -107,7 +108,7 @@ bool CHitTests::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, int& iP
     return false;
 }
 
-double CHitTests::dGetMinDistance(double dTestX, double dTestY) const
+double CReservoirGeometry::dGetMinDistance(double dTestX, double dTestY) const
 {
     if (VNData->NodesInUse() < 2)
         return 0.0;

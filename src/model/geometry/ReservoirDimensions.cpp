@@ -1,5 +1,5 @@
 // The extent of the model's nodes along each axis.
-#include "editing/CHitTests.h"
+#include "model/geometry/CReservoirGeometry.h"
 
 #include <algorithm>
 
@@ -21,12 +21,12 @@ double Extent(const VORONEL_GEOMETRY& geometry, Coordinate coordinate)
 }
 } // namespace
 
-double CHitTests::GetMaxReservoirXDimension() const
+double CReservoirGeometry::GetMaxReservoirXDimension() const
 {
     return Extent(VNData->ResGeometry, [](const NODE& node) { return node.x; });
 }
 
-double CHitTests::GetMaxReservoirYDimension() const
+double CReservoirGeometry::GetMaxReservoirYDimension() const
 {
     return Extent(VNData->ResGeometry, [](const NODE& node) { return node.y; });
 }

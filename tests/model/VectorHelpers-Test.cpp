@@ -1,11 +1,11 @@
-#include "editing/CHitTests.h"
+#include "model/geometry/CReservoirGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-using C = CHitTests;
+using C = CReservoirGeometry;
 
 TEST(VectorHelpersTest, DotCrossAndMagnitude)
 {

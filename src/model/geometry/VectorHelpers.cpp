@@ -1,31 +1,32 @@
 // The engine's 2D vector helpers, used by the hit tests, the distance to the
 // boundary and the straight-line test.
-#include "editing/CHitTests.h"
+#include "model/geometry/CReservoirGeometry.h"
 
 #include <cmath>
 
-double CHitTests::vDotProduct(const VECTOR2D* p, const VECTOR2D* q)
+double CReservoirGeometry::vDotProduct(const VECTOR2D* p, const VECTOR2D* q)
 {
     if (p == nullptr || q == nullptr)
         return 0.0;
     return p->x * q->x + p->y * q->y;
 }
 
-double CHitTests::vCrossProduct(const VECTOR2D* p, const VECTOR2D* q)
+double CReservoirGeometry::vCrossProduct(const VECTOR2D* p, const VECTOR2D* q)
 {
     if (p == nullptr || q == nullptr)
         return 0.0;
     return p->x * q->y - p->y * q->x;
 }
 
-double CHitTests::vVectorMagnitude(const VECTOR2D* p)
+double CReservoirGeometry::vVectorMagnitude(const VECTOR2D* p)
 {
     if (p == nullptr)
         return 0.0;
     return std::sqrt(vDotProduct(p, p));
 }
 
-VECTOR2D* CHitTests::vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q, VECTOR2D* result)
+VECTOR2D* CReservoirGeometry::vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q,
+                                               VECTOR2D* result)
 {
     if (p == nullptr || q == nullptr || result == nullptr)
         return nullptr;
@@ -34,7 +35,7 @@ VECTOR2D* CHitTests::vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q, VECT
     return result;
 }
 
-double CHitTests::vGetLengthOfNormal(const VECTOR2D* a, const VECTOR2D* b)
+double CReservoirGeometry::vGetLengthOfNormal(const VECTOR2D* a, const VECTOR2D* b)
 {
     if (a == nullptr || b == nullptr)
         return 0.0;

@@ -1,0 +1,3 @@
+#include "model/geometry/CReservoirGeometry.h"
+
+CReservoirGeometry::CReservoirGeometry(ModelRefs& refs) : CModelAccess(refs) {}
