@@ -4,6 +4,8 @@
 #include "VNNumDataPrep.h"
 
 #include "base/HostCall.h"
+#include "engine/C2DCalculation.h"
+#include "files/CFileManager.h"
 #include "session/CopyStructures.h"
 #include "session/DeleteFiles.h"
 #include "session/ModuleState.h"

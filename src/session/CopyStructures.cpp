@@ -4,6 +4,9 @@
 #include "base/UnitConversion.h"
 #include "session/ModuleState.h"
 
+#include "engine/C2DCalculation.h"
+#include "files/CFileManager.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>

@@ -2,6 +2,9 @@
 
 #include "session/ModuleState.h"
 
+#include "engine/C2DCalculation.h"
+#include "files/CFileManager.h"
+
 namespace vn {
 void LoadPageModel()
 {

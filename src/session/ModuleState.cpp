@@ -1,5 +1,8 @@
 #include "session/ModuleState.h"
 
+#include "engine/C2DCalculation.h"
+#include "files/CFileManager.h"
+
 std::unique_ptr<CReservoirData> CFrmMainStatics::RTData;
 std::unique_ptr<VNResData> CFrmMainStatics::VNData;
 std::unique_ptr<C2DCalculation> CFrmMainStatics::objC2DCalculation;

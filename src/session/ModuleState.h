@@ -2,14 +2,16 @@
 
 #include "VNNumDataPrep.h"
 #include "base/HostServices.h"
-#include "engine/C2DCalculation.h"
-#include "files/CFileManager.h"
 #include "model/records/CReservoirData.h"
 #include "model/records/VNResData.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+
+class C2DCalculation;
+class CFileManager;
+class IDrawingPanel;
 
 // The host's save command, posted to its menu-handler window.
 struct HostMenuHandler {

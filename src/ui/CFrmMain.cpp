@@ -1,6 +1,8 @@
 // The main window's life cycle: construction, load, OK, Cancel, closing and
 // tab switching.
 #include "ui/CFrmMain.h"
+
+#include "engine/C2DCalculation.h"
 #include "ui/UnitConversionWidgets.h"
 
 #include "base/MessageTable.h"

@@ -1,5 +1,7 @@
 #include "ui/DrawingPanel.h"
 
+#include "engine/C2DCalculation.h"
+
 #include "base/Platform.h"
 #include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"

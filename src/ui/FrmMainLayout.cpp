@@ -1,6 +1,8 @@
 // The main window's controls and the layout of the plan view's back panel.
 #include "ui/CFrmMain.h"
 
+#include "engine/C2DCalculation.h"
+
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainLayoutRules.h"
 #include "ui/VerticalLabel.h"

@@ -3,6 +3,8 @@
 #include "base/HandleError.h"
 #include "ui/CFrmMain.h"
 
+#include "engine/C2DCalculation.h"
+
 #include <QCheckBox>
 
 void CFrmMain::btnCut_Click()

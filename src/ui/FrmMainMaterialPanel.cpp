@@ -2,6 +2,8 @@
 // the model, the live recomputation of the damage zone, the spinners and the
 // range colouring.
 #include "ui/CFrmMain.h"
+
+#include "engine/C2DCalculation.h"
 #include "ui/UnitConversionWidgets.h"
 
 #include "base/UnitConversion.h"

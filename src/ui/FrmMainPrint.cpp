@@ -1,6 +1,8 @@
 // Printing the plan view through the system print dialog.
 #include "ui/CFrmMain.h"
 
+#include "engine/C2DCalculation.h"
+
 #include "base/Platform.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"

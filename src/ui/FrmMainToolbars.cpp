@@ -3,6 +3,8 @@
 #include "base/HandleError.h"
 #include "ui/CFrmMain.h"
 
+#include "engine/C2DCalculation.h"
+
 #include "base/UnitConversion.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"

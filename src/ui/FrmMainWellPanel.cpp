@@ -1,6 +1,8 @@
 // The well tab: the well's boxes to and from the model.
 #include "ui/CFrmMain.h"
 
+#include "engine/C2DCalculation.h"
+
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
 

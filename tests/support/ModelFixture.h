@@ -2,6 +2,9 @@
 
 #include "ScriptedPlatform.h"
 #include "VNNumDataPrep.h"
+#include "engine/C2DCalculation.h"
+#include "files/CFileManager.h"
+#include "session/ModuleState.h"
 
 #include <gtest/gtest.h>
 
