@@ -2,7 +2,7 @@
 // reference sub-layer and region, and the internal no-flow boundaries.
 #include "base/UnitConversion.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
+#include "files/TextFileWriter.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ int32_t MappedNode(const CReservoirData& rt, int32_t number)
 }
 } // namespace
 
-void CFileManager::OutBoundaryConditions_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutBoundaryConditions_Voronel(TextFileWriter& out) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;
@@ -49,7 +49,7 @@ void CFileManager::OutBoundaryConditions_Voronel(InterfaceTextWriter& out) const
     out.EndLine();
 }
 
-void CFileManager::OutInitialConditionsAndSimTime_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutInitialConditionsAndSimTime_Voronel(TextFileWriter& out) const
 {
     const double pressure =
         m_vnData->MaterialProperties.Regional(0, m_rtData->iWellRegion).dPressure;
@@ -61,16 +61,16 @@ void CFileManager::OutInitialConditionsAndSimTime_Voronel(InterfaceTextWriter& o
     out.Line("(Sandface flow rate)");
     out.Fixed(1.0, 6).EndLine();
     out.Line("(Final  Time in seconds)");
-    out.Exponent(m_rtData->dSimTime * 60.0 * 60.0, 2).EndLine();
+    out.Scientific(m_rtData->dSimTime * 60.0 * 60.0, 2).EndLine();
 }
 
-void CFileManager::OutRestOfData_Voronel(InterfaceTextWriter& out)
+void CFileManager::OutRestOfData_Voronel(TextFileWriter& out)
 {
     OutReferenceRegionAndLayer_Voronel(out);
     OutInternalNoFlowBoundaries_Voronel(out);
 }
 
-void CFileManager::OutReferenceRegionAndLayer_Voronel(InterfaceTextWriter& out)
+void CFileManager::OutReferenceRegionAndLayer_Voronel(TextFileWriter& out)
 {
     // The user's reference layer, or the one holding the well; the region
     // holding the well. The host reads both back from the runtime object.
@@ -79,7 +79,7 @@ void CFileManager::OutReferenceRegionAndLayer_Voronel(InterfaceTextWriter& out)
     out.Int(m_engine->iProductionLayer).Space().Int(m_engine->iProductionRegion).EndLine();
 }
 
-void CFileManager::OutInternalNoFlowBoundaries_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutInternalNoFlowBoundaries_Voronel(TextFileWriter& out) const
 {
     const AREAL_CONFIG& config = m_vnData->ResGeometry.ArealConfig;
     // Only the segments a line has: a flag beyond its last segment is left

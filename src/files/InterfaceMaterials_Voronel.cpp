@@ -2,7 +2,7 @@
 // and every material column), with the principal axes of permeability.
 #include "base/UnitConversion.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
+#include "files/TextFileWriter.h"
 
 namespace {
 enum SimulatorTitle {
@@ -31,29 +31,28 @@ const TITLE_DATA& PermeabilityTitle()
     return title;
 }
 
-void OutPermeabilities(InterfaceTextWriter& out, double kx, double ky, double kz)
+void OutPermeabilities(TextFileWriter& out, double kx, double ky, double kz)
 {
     const TITLE_DATA& title = PermeabilityTitle();
-    out.Exponent(CUnitConversion::fConvertInternalToUserUnit(title, kx), 5).Space();
-    out.Exponent(CUnitConversion::fConvertInternalToUserUnit(title, ky), 5).Space();
-    out.Exponent(CUnitConversion::fConvertInternalToUserUnit(title, kz), 5).EndLine();
+    out.Scientific(CUnitConversion::fConvertInternalToUserUnit(title, kx), 5).Space();
+    out.Scientific(CUnitConversion::fConvertInternalToUserUnit(title, ky), 5).Space();
+    out.Scientific(CUnitConversion::fConvertInternalToUserUnit(title, kz), 5).EndLine();
 }
 
-void OutOtherProperties(InterfaceTextWriter& out, int porosityTitle,
-                        const REGIONAL_MATERIAL_PROPS& m)
+void OutOtherProperties(TextFileWriter& out, int porosityTitle, const REGIONAL_MATERIAL_PROPS& m)
 {
     out.Fixed(Convert(porosityTitle, m.dPorosity), 6).Space();
     out.General(Convert(kViscosityTitle, m.dViscosity)).Space();
-    out.Exponent(Convert(kCompressibilityTitle, m.dCompressibility), 5).EndLine();
+    out.Scientific(Convert(kCompressibilityTitle, m.dCompressibility), 5).EndLine();
 }
 
-void OutAxis(InterfaceTextWriter& out, const DPOINT& axis)
+void OutAxis(TextFileWriter& out, const DPOINT& axis)
 {
     out.Fixed(axis.x, 10).Space().Fixed(axis.y, 10).Space().Fixed(axis.z, 10).EndLine();
 }
 } // namespace
 
-void CFileManager::OutPrincipalAxes_Voronel(InterfaceTextWriter& out, int subLayer)
+void CFileManager::OutPrincipalAxes_Voronel(TextFileWriter& out, int subLayer)
 {
     DPOINT xAxis;
     DPOINT yAxis;
@@ -62,7 +61,7 @@ void CFileManager::OutPrincipalAxes_Voronel(InterfaceTextWriter& out, int subLay
     OutAxis(out, yAxis);
 }
 
-void CFileManager::OutDamageZoneMaterial_Voronel(InterfaceTextWriter& out, int subLayer,
+void CFileManager::OutDamageZoneMaterial_Voronel(TextFileWriter& out, int subLayer,
                                                  const std::string& axes)
 {
     out.Line("(Damage Zone Properties)");
@@ -72,14 +71,13 @@ void CFileManager::OutDamageZoneMaterial_Voronel(InterfaceTextWriter& out, int s
     OutOtherDamageMaterialProperties_Voronel(out, subLayer);
 }
 
-void CFileManager::OutDamagePermeability_Voronel(InterfaceTextWriter& out, int subLayer) const
+void CFileManager::OutDamagePermeability_Voronel(TextFileWriter& out, int subLayer) const
 {
     const WELLBORE_MATERIAL_PROPS& well = m_vnData->MaterialProperties.Well[subLayer];
     OutPermeabilities(out, well.dDamagePermX, well.dDamagePermY, well.dDamagePermZ);
 }
 
-void CFileManager::OutOtherDamageMaterialProperties_Voronel(InterfaceTextWriter& out,
-                                                            int subLayer) const
+void CFileManager::OutOtherDamageMaterialProperties_Voronel(TextFileWriter& out, int subLayer) const
 {
     // The damage zone lies in the composite zone when there is one, otherwise
     // in the region that holds the well.
@@ -88,7 +86,7 @@ void CFileManager::OutOtherDamageMaterialProperties_Voronel(InterfaceTextWriter&
                        m_vnData->MaterialProperties.Regional(subLayer, column));
 }
 
-void CFileManager::OutRegionMaterial_Voronel(InterfaceTextWriter& out, int subLayer, int material,
+void CFileManager::OutRegionMaterial_Voronel(TextFileWriter& out, int subLayer, int material,
                                              const std::string& axes) const
 {
     const REGIONAL_MATERIAL_PROPS& m = m_vnData->MaterialProperties.Regional(subLayer, material);
@@ -98,13 +96,13 @@ void CFileManager::OutRegionMaterial_Voronel(InterfaceTextWriter& out, int subLa
     OutOtherMaterialProperties_Voronel(out, m);
 }
 
-void CFileManager::OutPermeability_Voronel(InterfaceTextWriter& out,
+void CFileManager::OutPermeability_Voronel(TextFileWriter& out,
                                            const REGIONAL_MATERIAL_PROPS& m) const
 {
     OutPermeabilities(out, m.dXPerm, m.dYPerm, m.dZPerm);
 }
 
-void CFileManager::OutOtherMaterialProperties_Voronel(InterfaceTextWriter& out,
+void CFileManager::OutOtherMaterialProperties_Voronel(TextFileWriter& out,
                                                       const REGIONAL_MATERIAL_PROPS& m) const
 {
     OutOtherProperties(out, kRegionPorosityTitle, m);

@@ -1,7 +1,7 @@
 // Simulator input file: the well bore and its open intervals.
 #include "base/UnitConversion.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
+#include "files/TextFileWriter.h"
 
 #include <cmath>
 
@@ -16,13 +16,13 @@ double Convert(int title, double internal)
 }
 } // namespace
 
-void CFileManager::OutWellConfig_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutWellConfig_Voronel(TextFileWriter& out) const
 {
     OutWellGeometry_Voronel(out);
     OutCompletionInfo_Voronel(out);
 }
 
-void CFileManager::OutWellGeometry_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutWellGeometry_Voronel(TextFileWriter& out) const
 {
     const WELL_CONFIG& well = m_vnData->WellConfig;
     out.Line("(Well Bore data)");
@@ -44,7 +44,7 @@ void CFileManager::OutWellGeometry_Voronel(InterfaceTextWriter& out) const
     out.Fixed(Convert(kAngleTitle, direction), 6).Space().EndLine();
 }
 
-void CFileManager::OutCompletionInfo_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutCompletionInfo_Voronel(TextFileWriter& out) const
 {
     const WELL_CONFIG& well = m_vnData->WellConfig;
     out.Line("(Completions)");
