@@ -24,8 +24,7 @@ void Require(bool condition, const char* what)
 
 std::string CFileManager::VoronelSetPath()
 {
-    const std::string& page = vn::PagePath();
-    return (page.empty() ? std::string() : vn::WithTrailingSeparator(page)) + "voronel.set";
+    return vn::VoronelSetPath(vn::PagePath());
 }
 
 std::string CFileManager::UnreadableSetPath()
