@@ -3,39 +3,27 @@
 // replaces it here.
 #include "engine/C2DCalculation.h"
 
-#include <cstdio>
-#include <set>
-#include <string>
-
-namespace {
-// Says it once per operation, so that a loop does not flood the output.
-void NotBuiltYet(const char* operation)
-{
-    static std::set<std::string> said;
-    if (said.insert(operation).second)
-        std::fprintf(stderr, "VNNumDataPrep: %s is not built yet; nothing was done.\n", operation);
-}
-} // namespace
+#include "base/NotBuiltYet.h"
 
 // Reports no problem (0) until the model check exists.
 int C2DCalculation::CheckGeometry(std::string& /*sError*/)
 {
-    NotBuiltYet("CheckGeometry (quick geometric check; reports no problem)");
+    vn::NotBuiltYet("CheckGeometry (quick geometric check; reports no problem)");
     return 0;
 }
 
 void C2DCalculation::ZoomMapExtents()
 {
-    NotBuiltYet("ZoomMapExtents (map backdrop)");
+    vn::NotBuiltYet("ZoomMapExtents (map backdrop)");
 }
 
 void C2DCalculation::SetMapPosition()
 {
-    NotBuiltYet("SetMapPosition (map backdrop)");
+    vn::NotBuiltYet("SetMapPosition (map backdrop)");
 }
 
 bool C2DCalculation::SaveCurrentModel()
 {
-    NotBuiltYet("SaveCurrentModel (undo snapshot)");
+    vn::NotBuiltYet("SaveCurrentModel (undo snapshot)");
     return false;
 }

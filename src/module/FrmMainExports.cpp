@@ -2,13 +2,13 @@
 #include "VNNumDataPrep.h"
 
 #include "base/HostCall.h"
+#include "base/NotBuiltYet.h"
 #include "session/DeleteFiles.h"
 #include "ui/CFrmMain.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QImage>
-#include <cstdio>
 
 namespace {
 // A host without a Qt application gets one for the life of the process.
@@ -25,11 +25,6 @@ void EnsureApplication()
 CFrmMain* Window(void* frm)
 {
     return static_cast<CFrmMain*>(frm);
-}
-
-void NotBuiltYet(const char* operation)
-{
-    std::fprintf(stderr, "VNNumDataPrep: %s is not built yet; nothing was done.\n", operation);
 }
 } // namespace
 
@@ -63,13 +58,13 @@ void CFrmMain_Destroy(void* frm)
 
 int32_t CFrmMain_CheckAllParameters(void* /*frm*/)
 {
-    NotBuiltYet("CheckAllParameters (model check)");
+    vn::NotBuiltYet("CheckAllParameters (model check)");
     return 0;
 }
 
 void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
 {
-    NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
+    vn::NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
 }
 
 void CFrmMain_DeleteVoronelFile(void* /*frm*/)
