@@ -40,13 +40,13 @@ struct Scene {
         CFrmMainStatics::ConstructModel(&record, &panel);
         engine = CFrmMainStatics::objC2DCalculation.get();
         demo::BuildMaximalModel(*engine);
-        engine->rScreen = panel.Bounds();
-        engine->ZoomExtents();
+        engine->objView.rScreen = panel.Bounds();
+        engine->objView.ZoomExtents();
         renderer = std::make_unique<CPlanViewRenderer>(*engine);
         CFrmMainStatics::RTData->bUsingDirectDraw =
             renderer->InitializeDrawingBuffer(kWidth, kHeight);
 
-        engine->PreparePaint();
+        engine->objView.PreparePaint();
         const VNResData& model = *CFrmMainStatics::VNData;
         REGION_VERTICES vertices;
         for (int r = 0; r < model.ReservoirAreal.iNumRegions; ++r) {
@@ -107,7 +107,7 @@ static void BM_PlanViewFullFrame(benchmark::State& state)
     Scene& scene = TheScene();
     QImage buffer = FrameImage();
     for (auto _ : state) {
-        scene.engine->PreparePaint();
+        scene.engine->objView.PreparePaint();
         QPainter painter(&buffer);
         scene.renderer->DrawStandardPicture(painter);
         painter.end();

@@ -97,7 +97,7 @@ void BuildMaximalModel()
     for (int s = 0; s < vn::kMaxSubLayers; s += 2)
         engine.bVerticalMeshRefinement[s] = true;
     rt.iWellRegion = 0;
-    engine.ZoomExtents();
+    engine.objView.ZoomExtents();
 }
 
 struct Setup {

@@ -151,8 +151,8 @@ void BuildModel(C2DCalculation& engine, CReservoirData& rt, VNResData& model)
     rt.bMapCoordsInit = false;
 
     // The first view: the whole model in the default panel.
-    engine.ZoomExtents();
-    engine.PreparePaint();
+    engine.objView.ZoomExtents();
+    engine.objView.PreparePaint();
 }
 } // namespace
 
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     CFrmMainStatics::m_strPagePath = folder.string();
 
     C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
-    engine.InitUTMSystem();
+    engine.objView.InitUTMSystem();
     engine.InitialiseReservoir();
     BuildModel(engine, *CFrmMainStatics::RTData, *CFrmMainStatics::VNData);
     if (!CFrmMainStatics::objCFileManager->WriteVoronelIniFile())

@@ -73,10 +73,10 @@ bool C2DCalculation::bCheckForClosure() const
 bool C2DCalculation::bCheckIfXYAxis(IPOINT pt)
 {
     if (std::llabs(Diff(pt.x, RTData->iXAxisShift)) < kAxisBand)
-        bMovingYAxis = true;
+        RTData->bMovingYAxis = true;
     if (std::llabs(Diff(pt.y, RTData->iYAxisShift)) < kAxisBand)
-        bMovingXAxis = true;
-    return bMovingXAxis || bMovingYAxis;
+        RTData->bMovingXAxis = true;
+    return RTData->bMovingXAxis || RTData->bMovingYAxis;
 }
 
 bool C2DCalculation::bCheckIfWell() const

@@ -41,7 +41,7 @@ bool C2DCalculation::bCheckIfInRegion()
         // areal region that holds it.
         bool radial = false;
         if (VNData->ResGeometry.iNumRadialRegions > 1) {
-            const std::optional<IRECT> zone = GetRadialCompositeRect();
+            const std::optional<IRECT> zone = objView.GetRadialCompositeRect();
             radial = zone.has_value() && StrictlyInside(*zone, pointer);
         }
         RTData->iCurrentRegion = radial ? -1 : r;
@@ -54,6 +54,6 @@ bool C2DCalculation::bCheckIfInRadial()
 {
     if (VNData->ResGeometry.iNumRadialRegions <= 1)
         return false;
-    const std::optional<IRECT> zone = GetRadialCompositeRect();
+    const std::optional<IRECT> zone = objView.GetRadialCompositeRect();
     return zone.has_value() && InsideOrOn(*zone, RTData->ptStart);
 }

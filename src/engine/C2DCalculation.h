@@ -8,6 +8,7 @@
 #include "model/records/CheckNode.h"
 #include "model/records/ReservoirShape.h"
 #include "model/records/VNResData.h"
+#include "view2d/core/CViewWindow.h"
 
 #include <array>
 #include <optional>
@@ -56,8 +57,6 @@ class C2DCalculation {
     // 2 pastes it there.
     void CutPasteRegionalMaterials(int mode);
     void CopyRegionMaterials(int layer, int from, int to);
-    bool bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1,
-                               const REGIONAL_MATERIAL_PROPS& m2) const;
     // Damage zone of a sub-layer: permeability from skin and radius, skin
     // from radius and permeability, radius from skin.
     void CalculateKD(double damageRadius, int subLayer);
@@ -156,10 +155,6 @@ class C2DCalculation {
     // empty scratch, when an entry names neither a node nor a control point.
     bool MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegion) const;
 
-    // An axis was grabbed by bCheckIfXYAxis; the interaction clears them.
-    bool bMovingXAxis = false;
-    bool bMovingYAxis = false;
-
     // --- Well queries and checks --------------------------------------------
     // Depths are turned into the upward frame of the planes (z = -depth).
     // 0-based sub-layer holding a horizontal well's depth at the heel (0 when
@@ -184,9 +179,6 @@ class C2DCalculation {
     // Screen rectangle of the radial composite zone around the well, or
     // nothing (no zone, or a side beyond the panel).
     std::optional<IRECT> GetRadialCompositeRect() const;
-    // Largest damage radius over the sub-layers in use and its sub-layer (-1
-    // and 0.0 when none is positive).
-    double GetMaxDamageRadius(int& iSubLayer) const;
     // Clearance from the region boundary at (x, y): 1.2 times the damage
     // radius of the sub-layer, or 12 times the wellbore radius without one.
     bool bCheckDamageRadius(double dX, double dY, int iSubLayer) const;
@@ -240,93 +232,10 @@ class C2DCalculation {
     // The point where the first open interval starts along the well.
     void GetWellReferencePosition(double& x, double& y, double& z);
 
-    // --- View and map ------------------------------------------------------
-    void InitUTMSystem();
+    // --- View -----------------------------------------------------------------
+    // Switches between the plan view (0) and the elevation view (1); the
+    // elevation view needs a model that passes the quick geometric check.
     void SetView(int view);
-
-    // --- View transforms, zoom, grids and standard shapes ---------------------
-    // World coordinates grow to the north; pixels grow downwards. Every world
-    // to pixel conversion is clamped to [iMin, iMax] and truncated; a value
-    // that is not a number gives pixel 0. Only the scale-and-origin mapping
-    // exists: UseNewMapping stays set.
-    void Trans2World(int iX, int iY, double& dX, double& dY) const;
-    void Trans2Screen(double dX, double dY, int& iX, int& iY) const;
-    void DPtoWP(int iX, int iY, double& dX, double& dY) const;
-    void WPtoDP(double dX, double dY, int& iX, int& iY) const;
-    int WPtoDPX(double dX) const;
-    int WPtoDPY(double dY) const;
-    double DLength2WLengthX(int iLength) const;
-    double DLength2WLengthY(int iLength) const;
-    void DLength2WLengthX(int iLength, double& dLength) const;
-    void DLength2WLengthY(int iLength, double& dLength) const;
-    int WLength2DLengthX(double dLength) const;
-    int WLength2DLengthY(double dLength) const;
-    void WLength2DLengthX(double dLength, int& iLength) const;
-    void WLength2DLengthY(double dLength, int& iLength) const;
-    // World and map-bitmap pixels (the image mapping BMP_*).
-    void BMPtoWP(int iX, int iY, double& dX, double& dY) const;
-    double BMPtoWPX(int iX) const;
-    double BMPtoWPY(int iY) const;
-    void WPtoBMP(double dX, double dY, int& iX, int& iY) const;
-    int WPtoBMPX(double dX) const;
-    int WPtoBMPY(double dY) const;
-    // Panel width and height in pixels (from rScreen).
-    int ScreenWidth() const;
-    int ScreenHeight() const;
-
-    // Fitting the window and the zoom operations. A zoom operation only sets
-    // rCurrentZoomRectangle; the next paint refits.
-    void SetZoomWindow();
-    void ZoomExtents();
-    void ResetGraph();
-    void DoGraphScalesAuto();
-    void ResetReservoirScale();
-    void ResetReservoirScaleNew();
-    void ZoomGraph();
-    bool AlterScaleX(double dScale);
-    bool AlterScaleY(double dScale);
-    void ZoomToEntryPoint();
-    void ZoomToEntryPointVertical();
-    void ZoomToExitPoint();
-    void UpdateAxisShift();
-    // Pointer movement in pixels moves the view with the pointer.
-    void PanZoomRectangle(int iDX, int iDY);
-    // Zoom sliders (0..100, resting at 50), the wheel and the 1:1 lock.
-    void BeginZoomSliderX();
-    void ZoomSliderX(int iValue);
-    void BeginZoomSliderY();
-    void ZoomSliderY(int iValue);
-    void ZoomWheel(int iDelta);
-    void SetLockXYScales(bool bLock);
-
-    // Axis grid and nice numbers.
-    void DetermineScreenGridSpacing();
-    static double GetRoundedGridSpacing(double d);
-    // Grid lines, axes and label texts and positions of the next frame.
-    AXIS_GRID GetAxisGrid();
-    static void CosmeticScaling2(double& dMin, double& dMax, int iTicks);
-    static double RND2(double dValue, double dTick, int iDirection, int iPower);
-    static double GetNiceMinNumber(double dMin, double dMax);
-    static double GetNiceBlockSize(double dBlock, double dRange);
-
-    // Snap grid.
-    void SnapToGrid(double& dX, double& dY) const;
-    void SnapToGrid(double& dX, double& dY, double dXFull, double dYFull) const;
-    void SnapToGridX(double& dX) const;
-    void SnapToGridY(double& dY) const;
-    int NumGridPointsX() const;
-    int NumGridPointsY() const;
-    // The panel pixels where the snap grid shows a dot (none when the grid is
-    // off or too dense).
-    std::vector<IPOINT> GetSnapGridPoints() const;
-
-    // Paint cycle without the drawing: false while a template preview is
-    // open (nothing to paint); otherwise refreshes the screen rectangle,
-    // refits the window, places the map and refreshes the nodes' pixels.
-    bool PreparePaint();
-    void ReCalcScreenCoords();
-    bool IsZooming() const;
-    bool IsPanning() const;
 
     // Outline nodes and the standard shapes.
     void SetReservoirGeometry(int i, int iX, int iY);
@@ -343,65 +252,6 @@ class C2DCalculation {
     void SetWellPosition(double dX, double dY);
     double GetMaxReservoirXDimension() const;
     double GetMaxReservoirYDimension() const;
-    void ZoomMapExtents();
-    void SetMapPosition();
-
-    // View window
-    double WOriginX = 0.0;
-    double WOriginY = 0.0;
-    double CurrentScaleX = 1.0;
-    double CurrentScaleY = 1.0;
-    double PreZoomScaleX = 1.0;
-    double PreZoomScaleY = 1.0;
-    double d_gridspacing_X = 0.0;
-    double d_gridspacing_Y = 0.0;
-    // Map image to world: origin of the image's top-left pixel, world units
-    // per image pixel.
-    double BMP_WOriginX = 0.0;
-    double BMP_WOriginY = 0.0;
-    double BMP_ScaleX = 1.0;
-    double BMP_ScaleY = 1.0;
-    // The plan view's extents and axis shifts are kept in the Old fields of
-    // the runtime object while the elevation view is shown.
-    bool bPlanViewSaved = false;
-    // --- End of view transforms, zoom, grids and standard shapes -------------
-
-    // --- Plan view: repaint requests, region colours, highlight state --------
-    // The drawing itself is CPlanViewRenderer (src/view2d), which reads the
-    // state below; these members stay free of the window toolkit.
-    // Asks the drawing panel for a new frame (the panel prepares the view,
-    // draws the frame into its off-screen buffer and shows it).
-    void DoPaint();
-    // Palette index q mod 50 for every material region q in all sub-layers.
-    void AssignColoursToRegionsByIndex();
-    // Per sub-layer: regions with equal materials share a colour, regions
-    // whose material is inactive take entry 50 (black).
-    void AssignColoursToRegionsByMaterial();
-    // Movement and highlight setters; each movement setter ends with its
-    // highlight twin.
-    void MovingWell(bool b);
-    void MovingNode(bool b, int i);
-    void MovingLine(bool b, int i);
-    void MovingEdge(bool b, int i);
-    void MovingReservoir(bool b, int i);
-    void HighLightWell(bool b);
-    void HighLightNode(bool b, int i);
-    void HighLightLine(bool b, int i);
-    void HighLightEdge(bool b, int i);
-    void HighLightReservoirOutline(bool b);
-    void NoHighLight();
-    void UnSelectAll();
-
-    // An edge is the outline segment from outline node i to node i + 1 (the
-    // last one closes back to node 0); a line is an internal line. -1: none.
-    int32_t iMovingNode = -1;
-    int32_t iMovingEdge = -1;
-    int32_t iMovingLine = -1;
-    bool bHighlightAllEdges = false;
-    int32_t iHighlightNode = -1;
-    int32_t iHighlightEdge = -1;
-    int32_t iHighlightLine = -1;
-    // --- End of plan view ----------------------------------------------------
 
     // Host record (held by reference) and model references; the subsystems
     // read them through the same ModelRefs.
@@ -410,6 +260,9 @@ class C2DCalculation {
     CReservoirData*& RTData = Model.RTData;
     VNResData*& VNData = Model.VNData;
     IDrawingPanel*& m_pPanel = Model.m_pPanel;
+
+    // Subsystems
+    CViewWindow objView{Model};
 
     // Vertical refinement
     std::array<bool, vn::kMaxSubLayers> bVerticalMeshRefinement{};
@@ -423,47 +276,6 @@ class C2DCalculation {
     int32_t iProductionRegion = 0;
     bool bReferenceLayerSetByUser = false;
     int32_t iCurrentLayer = 0;
-
-    // Screen
-    IRECT rScreen;
-    IRECT rScreenBMP_Position;
-    IRECT rBMP_Portion;
-    DRECT rCurrentZoomRectangle;
-    bool UseNewMapping = true;
-    bool NeedNewGridSpacing = true;
-    bool bSetZoomWindow = true;
-    double YX_ratio = 1.0;
-    bool bLockXYScales = true;
-    int32_t iMax = 2147483647;
-    int32_t iMin = -2147483647 - 1;
-    bool bPrinting = false;
-
-    // Snap grid
-    double dSnapGridSpacing = 0.0;
-    bool bSnapToGrid = true;
-
-    // Interaction
-    int32_t iMouseMode = 2;
-    bool bMovingRes = false;
-    bool bMovingNode = false;
-    bool bMovingEdge = false;
-    bool bMovingLine = false;
-    bool bMovingWell = false;
-    bool bMovingSomething = false;
-    bool bHighlightNode = false;
-    bool bHighlightEdge = false;
-    bool bHighlightWell = false;
-    bool bHighlightLine = false;
-    bool bSomethingWasHighlighted = false;
-    bool bSomethingSelected = false;
-    bool bLockXorYMovement = false;
-    int32_t iSelectedNode = -1;
-    int32_t iSelectedEdge = -1;
-    int32_t iSelectedLine = -1;
-    int32_t iSelectedWell = -1;
-    bool bDrawingLine = false;
-    bool bLineDrawn = false;
-    bool bCanBackSpace = false;
 
     // Snapshots
     std::array<RESERVOIR_SHAPE, vn::kSavedModels> SavedModels;

@@ -45,12 +45,12 @@ void C2DCalculation::InitialiseReservoir()
     geometry.bBotFlow = false;
     geometry.bTopFlow = false;
     RTData->bDrawing = false;
-    bLineDrawn = false;
+    RTData->bLineDrawn = false;
     RTData->bElevation = false;
 
     // Axis shift: the origin at the centre of the drawing panel.
-    RTData->iXAxisShift = (rScreen.right - rScreen.left) / 2;
-    RTData->iYAxisShift = (rScreen.bottom - rScreen.top) / 2;
+    RTData->iXAxisShift = (objView.rScreen.right - objView.rScreen.left) / 2;
+    RTData->iYAxisShift = (objView.rScreen.bottom - objView.rScreen.top) / 2;
 
     if (!bReferenceLayerSetByUser)
         iProductionLayer = 1;
@@ -96,7 +96,7 @@ void C2DCalculation::ClearReservoir(bool automatic)
     if (VNData->ResGeometry.bDrawn && RTData->bElevation)
         SetView(1);
 
-    InitUTMSystem();
+    objView.InitUTMSystem();
     InitialiseReservoir();
     // A cleared model has zero materials and a zero wellbore radius rather
     // than the host's values.

@@ -5,21 +5,13 @@
 
 #include "base/NotBuiltYet.h"
 
+#include <string>
+
 // Reports no problem (0) until the model check exists.
 int C2DCalculation::CheckGeometry(std::string& /*sError*/)
 {
     vn::NotBuiltYet("CheckGeometry (quick geometric check; reports no problem)");
     return 0;
-}
-
-void C2DCalculation::ZoomMapExtents()
-{
-    vn::NotBuiltYet("ZoomMapExtents (map backdrop)");
-}
-
-void C2DCalculation::SetMapPosition()
-{
-    vn::NotBuiltYet("SetMapPosition (map backdrop)");
 }
 
 bool C2DCalculation::SaveCurrentModel()

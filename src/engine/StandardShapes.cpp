@@ -44,9 +44,9 @@ void C2DCalculation::SetReservoirGeometry(int i, int iX, int iY)
     node.iType = kOutlineNode;
     node.id = i + 1;
     node.ptScreen = IPOINT{To16Bit(iX), To16Bit(iY)};
-    Trans2World(iX, iY, node.x, node.y);
-    if (bSnapToGrid)
-        SnapToGrid(node.x, node.y);
+    objView.Trans2World(iX, iY, node.x, node.y);
+    if (objView.bSnapToGrid)
+        objView.SnapToGrid(node.x, node.y);
     // (A separate native map window, which would place the node in map
     // proportions instead, does not exist on this platform.)
 
@@ -65,7 +65,7 @@ void C2DCalculation::SetStandardGeometry(int i, double dX, double dY)
 {
     int x = 0;
     int y = 0;
-    Trans2Screen(dX, dY, x, y);
+    objView.Trans2Screen(dX, dY, x, y);
     SetReservoirGeometry(i, x, y);
 }
 
@@ -141,7 +141,7 @@ bool C2DCalculation::CreateStandardShape()
     if (geometry.iNumNodes != 0 || shape < 1 || shape > 5)
         return false;
 
-    const DRECT& r = rCurrentZoomRectangle;
+    const DRECT& r = objView.rCurrentZoomRectangle;
     const double xc = (r.right + r.left) / 2.0;
     const double yc = (r.top + r.bottom) / 2.0;
     const double radius = kRadiusFraction * std::min(r.right - r.left, r.top - r.bottom) / 2.0;
@@ -155,12 +155,12 @@ bool C2DCalculation::CreateStandardShape()
     for (const VECTOR2D& offset : offsets) {
         int sx = 0;
         int sy = 0;
-        Trans2Screen(xc + offset.x, yc + offset.y, sx, sy);
+        objView.Trans2Screen(xc + offset.x, yc + offset.y, sx, sy);
         double x = 0.0;
         double y = 0.0;
-        Trans2World(sx, sy, x, y);
-        if (bSnapToGrid)
-            SnapToGrid(x, y);
+        objView.Trans2World(sx, sy, x, y);
+        if (objView.bSnapToGrid)
+            objView.SnapToGrid(x, y);
         stored.push_back({x, y});
     }
     for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -175,8 +175,8 @@ bool C2DCalculation::CreateStandardShape()
     if (!VNData->ReservoirAreal.Regions.empty())
         VNData->ReservoirAreal.Regions[0].iNumNodes = 0;
     dSTDRadius = radius;
-    RTData->iSTDXCentre = ScreenWidth() / 2;
-    RTData->iSTDYCentre = ScreenHeight() / 2;
+    RTData->iSTDXCentre = objView.ScreenWidth() / 2;
+    RTData->iSTDYCentre = objView.ScreenHeight() / 2;
     PlaceOutline(*this, shape, xc, yc, radius);
     SetWellPosition(xc, yc);
     if (m_pPanel != nullptr) {

@@ -75,9 +75,9 @@ bool CFileManager::ReadVoronelIniText(std::string_view text)
         WriteVoronelIniFile();
     m_rtData->bVoronelDataInit = true;
     m_rtData->bVoronelDataValid = true;
-    m_engine->AssignColoursToRegionsByIndex();
+    m_engine->objView.AssignColoursToRegionsByIndex();
     m_engine->SaveCurrentModel();
-    m_engine->ZoomExtents();
+    m_engine->objView.ZoomExtents();
     // A failure to write the simulator input is reported by the writer; the
     // model as read stays valid.
     WriteInterfaceFile(0);
@@ -547,10 +547,10 @@ void CFileManager::InMiscellaneousInfo_VoronelIniFile(SettingsFileReader& in)
     // The older layouts kept the map's extents; the image mapping follows
     // from them and the image's size.
     if (in.Layout() <= 4 && rt.bUsingMap && rt.lMapWidth > 0 && rt.lMapHeight > 0) {
-        m_engine->BMP_WOriginX = rt.dMapMinX;
-        m_engine->BMP_WOriginY = rt.dMapMaxY;
-        m_engine->BMP_ScaleX = std::abs(rt.dMapMaxX - rt.dMapMinX) / rt.lMapWidth;
-        m_engine->BMP_ScaleY = std::abs(rt.dMapMaxY - rt.dMapMinY) / rt.lMapHeight;
+        m_engine->objView.BMP_WOriginX = rt.dMapMinX;
+        m_engine->objView.BMP_WOriginY = rt.dMapMaxY;
+        m_engine->objView.BMP_ScaleX = std::abs(rt.dMapMaxX - rt.dMapMinX) / rt.lMapWidth;
+        m_engine->objView.BMP_ScaleY = std::abs(rt.dMapMaxY - rt.dMapMinY) / rt.lMapHeight;
     }
 }
 

@@ -78,12 +78,12 @@ bool CFileManager::ReadInMapDataV4_0_VoronelIniFile(SettingsFileReader& in)
 {
     const bool rewrite = ReadInMapFile(in);
     if (const auto& f = in.Fields(); f.size() == 2) {
-        m_engine->BMP_WOriginX = in.DoubleField(f[0]);
-        m_engine->BMP_WOriginY = in.DoubleField(f[1]);
+        m_engine->objView.BMP_WOriginX = in.DoubleField(f[0]);
+        m_engine->objView.BMP_WOriginY = in.DoubleField(f[1]);
     }
     if (const auto& f = in.Fields(); f.size() == 2) {
-        m_engine->BMP_ScaleX = in.DoubleField(f[0]);
-        m_engine->BMP_ScaleY = in.DoubleField(f[1]);
+        m_engine->objView.BMP_ScaleX = in.DoubleField(f[0]);
+        m_engine->objView.BMP_ScaleY = in.DoubleField(f[1]);
     }
     return rewrite;
 }

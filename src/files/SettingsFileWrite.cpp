@@ -229,8 +229,8 @@ void CFileManager::OutPutMapData(TextFileWriter& out)
     out.FlagLine(rt.bUsingMap);
     out.FlagLine(rt.bUsingUTM);
     out.FlagLine(rt.bShowMap);
-    out.FixedLine(m_engine->BMP_WOriginX, m_engine->BMP_WOriginY, 6);
-    out.FixedLine(m_engine->BMP_ScaleX, m_engine->BMP_ScaleY, 6);
+    out.FixedLine(m_engine->objView.BMP_WOriginX, m_engine->objView.BMP_WOriginY, 6);
+    out.FixedLine(m_engine->objView.BMP_ScaleX, m_engine->objView.BMP_ScaleY, 6);
 }
 
 void CFileManager::OutRestOfMaterials_VoronelIniFile(TextFileWriter& out) const

@@ -55,7 +55,7 @@ void InitialiseVoronelRunMode(void)
 
 void InitUTMSystem(void)
 {
-    WithEngine([](C2DCalculation& engine) { engine.InitUTMSystem(); });
+    WithEngine([](C2DCalculation& engine) { engine.objView.InitUTMSystem(); });
 }
 
 void FreeReservoirRegions(void)

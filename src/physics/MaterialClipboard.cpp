@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-bool Near(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-07;
-}
-} // namespace
-
 void C2DCalculation::CutPasteRegionalMaterials(int mode)
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
@@ -36,15 +29,6 @@ void C2DCalculation::CopyRegionMaterials(int layer, int from, int to)
         return;
     CopyRockAndFluid(regional(layer, from), regional(layer, to));
     regional(layer, to).bActive = regional(layer, from).bActive;
-}
-
-bool C2DCalculation::bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1,
-                                           const REGIONAL_MATERIAL_PROPS& m2) const
-{
-    return Near(m1.dCompressibility, m2.dCompressibility) && Near(m1.dFVF, m2.dFVF) &&
-           Near(m1.dPorosity, m2.dPorosity) && Near(m1.dPressure, m2.dPressure) &&
-           Near(m1.dTemperature, m2.dTemperature) && Near(m1.dViscosity, m2.dViscosity) &&
-           Near(m1.dXPerm, m2.dXPerm) && Near(m1.dYPerm, m2.dYPerm) && Near(m1.dZPerm, m2.dZPerm);
 }
 
 void C2DCalculation::PasteToAllRegionsInLayer()

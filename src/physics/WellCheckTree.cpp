@@ -90,7 +90,7 @@ class WellCheck {
             return Fail(node, Text("ST_VORONEL_WELLPOS_ERR1"), CheckTarget::WellEntryPoint);
 
         int layer = -1;
-        m_engine.GetMaxDamageRadius(layer);
+        m_engine.VNData->GetMaxDamageRadius(layer);
         std::string problem;
         CheckTarget target = CheckTarget::None;
         if (!m_engine.bCheckDamageRadius(x, y, layer)) {

@@ -8,9 +8,9 @@ void LoadPageModel()
     if (!CFrmMainStatics::ModelExists())
         return;
     C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
-    engine.InitUTMSystem();
+    engine.objView.InitUTMSystem();
     engine.InitialiseReservoir();
-    engine.ResetReservoirScale();
+    engine.objView.ResetReservoirScale();
     if (CFileManager* files = CFrmMainStatics::objCFileManager.get())
         files->ReadVoronelIniFile();
 }

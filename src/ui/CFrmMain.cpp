@@ -96,7 +96,7 @@ void CFrmMain::CFrmMain_Load()
     vn::DisplayParameterValue(5, txtX, lblXYUnit, 0.0);
     vn::DisplayParameterValue(5, txtX, lblXYUnitY, 0.0);
     vn::DisplayParameterValue(5, txtSnapGridSpacing, lblSnapUnit,
-                              objC2DCalculation->dSnapGridSpacing);
+                              objC2DCalculation->objView.dSnapGridSpacing);
     txtX->clear();
 
     // 5. The runs in the batch.
@@ -113,10 +113,10 @@ void CFrmMain::CFrmMain_Load()
     chkHidden->setChecked(RTData->bHiddenMode);
 
     // 8. A new grid spacing and locked 1:1 scales.
-    engine.NeedNewGridSpacing = true;
+    engine.objView.NeedNewGridSpacing = true;
     ckbLockScales->setChecked(true);
-    engine.bLockXYScales = true;
-    engine.YX_ratio = 1.0;
+    engine.objView.bLockXYScales = true;
+    engine.objView.YX_ratio = 1.0;
     CFrmMain_Resize();
 }
 
@@ -200,7 +200,7 @@ void CFrmMain::numLayerView_ValueChanged(int value)
 
 void CFrmMain::chkSnap_CheckedChanged(bool checked)
 {
-    objC2DCalculation->bSnapToGrid = checked;
+    objC2DCalculation->objView.bSnapToGrid = checked;
     if (checked)
         txtSnapGridSpacing_TextChanged();
     Repaint();
@@ -211,14 +211,14 @@ void CFrmMain::txtSnapGridSpacing_TextChanged()
     C2DCalculation& engine = *objC2DCalculation;
     const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, 5);
     if (spacing > 0.0) {
-        engine.dSnapGridSpacing = spacing;
+        engine.objView.dSnapGridSpacing = spacing;
     } else if (!txtSnapGridSpacing->text().isEmpty()) {
         // A zero or negative spacing is refused: the box gets the spacing
         // in force back.
         const bool wasWriting = bTextChanged;
         bTextChanged = true;
         txtSnapGridSpacing->setText(QString::fromStdString(
-            CUnitConversion::DisplayStringValue(5, engine.dSnapGridSpacing)));
+            CUnitConversion::DisplayStringValue(5, engine.objView.dSnapGridSpacing)));
         bTextChanged = wasWriting;
     }
     if (!bTextChanged)
@@ -228,12 +228,12 @@ void CFrmMain::txtSnapGridSpacing_TextChanged()
 void CFrmMain::ckbLockScales_CheckedChanged(bool checked)
 {
     C2DCalculation& engine = *objC2DCalculation;
-    engine.SetLockXYScales(checked);
+    engine.objView.SetLockXYScales(checked);
     for (QWidget* w :
          std::initializer_list<QWidget*>{tbrZoomY, lblZoomYMinus, lblZoomYPlus, lblScaleY})
         w->setVisible(!checked);
     if (checked)
-        engine.YX_ratio = 1.0;
+        engine.objView.YX_ratio = 1.0;
     Repaint();
 }
 
@@ -341,7 +341,7 @@ void CFrmMain::btnOK_Click()
     // 1. The panels into the model.
     GetWellParameters();
     GetMaterialParameters();
-    objC2DCalculation->ResetGraph();
+    objC2DCalculation->objView.ResetGraph();
     // 2, 3 and 5: files, marks and the host record. A file that could not be
     // written has shown its error; the window stays open.
     if (!vn::AcceptModel())
@@ -364,7 +364,7 @@ bool CFrmMain::SaveChanges()
 {
     GetWellParameters();
     GetMaterialParameters();
-    objC2DCalculation->ResetGraph();
+    objC2DCalculation->objView.ResetGraph();
     if (!vn::AcceptModel())
         return false;
     if (RTData->bSettingUpBatch)

@@ -79,7 +79,7 @@ void CDrawingPanel::resizeEvent(QResizeEvent* event)
     C2DCalculation* engine = ShownEngine();
     if (engine == nullptr)
         return;
-    engine->rScreen = Bounds();
+    engine->objView.rScreen = Bounds();
     const bool sameEngine = m_renderer && &m_renderer->Engine() == engine;
     // A resize to the size the buffer has already keeps the frame.
     if (sameEngine && !m_renderer->Buffer().isNull() && m_renderer->Buffer().size() == size()) {

@@ -545,7 +545,7 @@ void CFrmMain::CFrmMain_Resize()
                               vn::ui::kReadoutTop, readout.width(), readout.height());
     // 3. The engine's screen is the panel.
     if (objC2DCalculation && objC2DCalculation->m_pPanel == m_drawingPanel)
-        objC2DCalculation->rScreen = m_drawingPanel->Bounds();
+        objC2DCalculation->objView.rScreen = m_drawingPanel->Bounds();
 
     // 4. Beneath the panel: zoom slider centred in the window, the lock box
     // right-aligned with the panel, the hint line left-aligned with it.

@@ -35,9 +35,9 @@ bool CFrmMain::PrintTo(QPrinter& printer)
         }
         // The whole frame on a white background, stretched to the page's
         // margins.
-        engine.bPrinting = true;
+        engine.objView.bPrinting = true;
         const QImage frame = m_drawingPanel->grab().toImage();
-        engine.bPrinting = false;
+        engine.objView.bPrinting = false;
         if (frame.isNull())
             return false;
         QPainter painter;
@@ -47,7 +47,7 @@ bool CFrmMain::PrintTo(QPrinter& printer)
         painter.drawImage(QRect(0, 0, page.width(), page.height()), frame);
         return painter.end();
     } catch (const std::exception&) {
-        engine.bPrinting = false;
+        engine.objView.bPrinting = false;
         return false;
     }
 }

@@ -243,9 +243,9 @@ void CFrmMain::ConnectControls()
             &CFrmMain::txtSnapGridSpacing_TextChanged);
     connect(ckbLockScales, &QCheckBox::toggled, this, &CFrmMain::ckbLockScales_CheckedChanged);
     connect(tbrZoomX, &QSlider::sliderPressed, this,
-            [this] { objC2DCalculation->BeginZoomSliderX(); });
+            [this] { objC2DCalculation->objView.BeginZoomSliderX(); });
     connect(tbrZoomX, &QSlider::valueChanged, this, [this](int value) {
-        objC2DCalculation->ZoomSliderX(value);
+        objC2DCalculation->objView.ZoomSliderX(value);
         Repaint();
     });
     connect(tbrZoomX, &QSlider::sliderReleased, this, [this] {
@@ -253,9 +253,9 @@ void CFrmMain::ConnectControls()
         tbrZoomX->setValue(50);
     });
     connect(tbrZoomY, &QSlider::sliderPressed, this,
-            [this] { objC2DCalculation->BeginZoomSliderY(); });
+            [this] { objC2DCalculation->objView.BeginZoomSliderY(); });
     connect(tbrZoomY, &QSlider::valueChanged, this, [this](int value) {
-        objC2DCalculation->ZoomSliderY(value);
+        objC2DCalculation->objView.ZoomSliderY(value);
         Repaint();
     });
     connect(tbrZoomY, &QSlider::sliderReleased, this, [this] {
@@ -358,7 +358,7 @@ void CFrmMain::ConnectControls()
     connect(mnuPenWhite, &QAction::triggered, this, [this] { RTData->cPenColor = 0xFFFFFF; });
     connect(mnuPenRed, &QAction::triggered, this, [this] { RTData->cPenColor = 0xFF0000; });
     connect(mnuZoomExtents, &QAction::triggered, this,
-            [this] { objC2DCalculation->DoGraphScalesAuto(); });
+            [this] { objC2DCalculation->objView.DoGraphScalesAuto(); });
     connect(mnuKeyHide, &QAction::triggered, this, [this] {
         objC2DCalculation->bShowRegionKey = false;
         objC2DCalculation->b2DRegionKeyState = false;
@@ -429,7 +429,7 @@ void CFrmMain::RegionColoursByIndex()
     RTData->bShowRegionColours = true;
     RTData->bShowColoursByMaterial = false;
     RTData->bShowNodeID = true;
-    objC2DCalculation->AssignColoursToRegionsByIndex();
+    objC2DCalculation->objView.AssignColoursToRegionsByIndex();
     Repaint();
 }
 
@@ -438,16 +438,16 @@ void CFrmMain::RegionColoursByMaterial()
     RTData->bShowRegionColours = true;
     RTData->bShowColoursByMaterial = true;
     RTData->bShowNodeID = false;
-    objC2DCalculation->AssignColoursToRegionsByMaterial();
+    objC2DCalculation->objView.AssignColoursToRegionsByMaterial();
     Repaint();
 }
 
 void CFrmMain::AssignRegionColours()
 {
     if (RTData->bShowColoursByMaterial)
-        objC2DCalculation->AssignColoursToRegionsByMaterial();
+        objC2DCalculation->objView.AssignColoursToRegionsByMaterial();
     else
-        objC2DCalculation->AssignColoursToRegionsByIndex();
+        objC2DCalculation->objView.AssignColoursToRegionsByIndex();
 }
 
 void CFrmMain::StandardShapeButtonEvent(int iShape)
@@ -464,16 +464,16 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
     RTData->ptEnd = IPOINT{0, 0};
     const bool awaitingMap = RTData->bMapPorted && !RTData->bMapCoordsInit;
     bool made = false;
-    if (engine.iMouseMode == 2 && !RTData->bElevation && !awaitingMap && !geometry.bDrawn &&
+    if (engine.RTData->iMouseMode == 2 && !RTData->bElevation && !awaitingMap && !geometry.bDrawn &&
         RTData->bDrawingAllowed) {
-        engine.PreparePaint();
+        engine.objView.PreparePaint();
         made = engine.CreateStandardShape();
-        engine.bLineDrawn = false;
+        engine.RTData->bLineDrawn = false;
     }
     geometry.iStandardShape = 0;
     if (made) {
         engine.SaveCurrentModel();
-        engine.ZoomExtents();
+        engine.objView.ZoomExtents();
     }
     Repaint();
 }
@@ -505,7 +505,7 @@ void CFrmMain::tBtnRadialRegion_Click()
 
 void CFrmMain::tBtnZoomExtents_Click()
 {
-    objC2DCalculation->ZoomExtents();
+    objC2DCalculation->objView.ZoomExtents();
     Repaint();
 }
 
@@ -517,7 +517,7 @@ void CFrmMain::CloseReservoir()
     if (!geometry.bDrawn && engine.VNData->NodesInUse() > 2) {
         geometry.bDrawn = true;
         engine.SaveCurrentModel();
-        engine.ZoomExtents();
+        engine.objView.ZoomExtents();
     }
     Repaint();
 }

@@ -58,7 +58,7 @@ bool CPlanViewRenderer::UsingBuffer() const
 
 bool CPlanViewRenderer::DoPaint(QPainter& panel)
 {
-    if (!m_engine.PreparePaint())
+    if (!m_engine.objView.PreparePaint())
         return false;
     if (!UsingBuffer()) {
         DrawStandardPicture(panel);
@@ -107,8 +107,8 @@ void CPlanViewRenderer::DrawStandardPicture(QPainter& painter)
 
 void CPlanViewRenderer::ClearScreen(QPainter& painter)
 {
-    const QRect panel(0, 0, m_engine.ScreenWidth(), m_engine.ScreenHeight());
-    if (m_engine.bPrinting)
+    const QRect panel(0, 0, m_engine.objView.ScreenWidth(), m_engine.objView.ScreenHeight());
+    if (m_engine.objView.bPrinting)
         painter.fillRect(panel, Qt::white);
     else
         painter.fillRect(panel, DrawingTools.objBackgroundBrush);
@@ -117,10 +117,10 @@ void CPlanViewRenderer::ClearScreen(QPainter& painter)
 QImage CPlanViewRenderer::RenderPrintFrame()
 {
     QImage frame;
-    m_engine.bPrinting = true;
+    m_engine.objView.bPrinting = true;
     try {
-        if (m_engine.PreparePaint()) {
-            frame = MakeFrameImage(m_engine.ScreenWidth(), m_engine.ScreenHeight());
+        if (m_engine.objView.PreparePaint()) {
+            frame = MakeFrameImage(m_engine.objView.ScreenWidth(), m_engine.objView.ScreenHeight());
             if (!frame.isNull()) {
                 frame.fill(Qt::white);
                 QPainter painter(&frame);
@@ -130,7 +130,7 @@ QImage CPlanViewRenderer::RenderPrintFrame()
     } catch (const std::bad_alloc&) {
         frame = QImage();
     }
-    m_engine.bPrinting = false;
+    m_engine.objView.bPrinting = false;
     return frame;
 }
 
@@ -160,14 +160,14 @@ bool CPlanViewRenderer::NearPanel(QPoint pixel) const
 {
     constexpr int kMargin = 1 << 20;
     return pixel.x() > -kMargin && pixel.y() > -kMargin &&
-           pixel.x() < m_engine.ScreenWidth() + kMargin &&
-           pixel.y() < m_engine.ScreenHeight() + kMargin;
+           pixel.x() < m_engine.objView.ScreenWidth() + kMargin &&
+           pixel.y() < m_engine.objView.ScreenHeight() + kMargin;
 }
 
 QPoint CPlanViewRenderer::WorldPixel(double x, double y) const
 {
     int px = 0;
     int py = 0;
-    m_engine.Trans2Screen(x, y, px, py);
+    m_engine.objView.Trans2Screen(x, y, px, py);
     return QPoint(px, py);
 }

@@ -27,7 +27,7 @@ void CPlanViewRenderer::DrawAxisLabel(QPainter& painter, const AXIS_LINE& line)
 
 void CPlanViewRenderer::DrawSnapGrid(QPainter& painter)
 {
-    const std::vector<IPOINT> points = m_engine.GetSnapGridPoints();
+    const std::vector<IPOINT> points = m_engine.objView.GetSnapGridPoints();
     if (points.empty())
         return;
     QPolygon dots;
@@ -40,9 +40,9 @@ void CPlanViewRenderer::DrawSnapGrid(QPainter& painter)
 
 void CPlanViewRenderer::DrawAxes(QPainter& painter)
 {
-    const AXIS_GRID grid = m_engine.GetAxisGrid();
-    const int W = m_engine.ScreenWidth();
-    const int H = m_engine.ScreenHeight();
+    const AXIS_GRID grid = m_engine.objView.GetAxisGrid();
+    const int W = m_engine.objView.ScreenWidth();
+    const int H = m_engine.objView.ScreenHeight();
     painter.setFont(DrawingTools.objNodeFont);
 
     // The lines run along the pixel grid: filled as the rectangles their pens

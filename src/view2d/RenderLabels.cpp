@@ -161,31 +161,32 @@ void CPlanViewRenderer::DrawHighlightedLine(QPainter& painter, int line)
 void CPlanViewRenderer::DrawHighlights(QPainter& painter)
 {
     const C2DCalculation& e = m_engine;
-    if (e.bHighlightEdge || e.bMovingEdge)
-        DrawHighlightedEdge(painter, e.iHighlightEdge);
-    if (e.bHighlightNode || e.bMovingNode)
-        DrawHighlightedNode(painter, e.iHighlightNode);
-    if (e.bHighlightLine || e.bMovingLine)
-        DrawHighlightedLine(painter, e.iHighlightLine);
+    if (e.RTData->bHighlightEdge || e.RTData->bMovingEdge)
+        DrawHighlightedEdge(painter, e.RTData->iHighlightEdge);
+    if (e.RTData->bHighlightNode || e.RTData->bMovingNode)
+        DrawHighlightedNode(painter, e.RTData->iHighlightNode);
+    if (e.RTData->bHighlightLine || e.RTData->bMovingLine)
+        DrawHighlightedLine(painter, e.RTData->iHighlightLine);
 }
 
 void CPlanViewRenderer::DrawSelection(QPainter& painter)
 {
     const C2DCalculation& e = m_engine;
-    if (!e.bSomethingSelected)
+    if (!e.RTData->bSomethingSelected)
         return;
-    if (e.iSelectedEdge > -1)
-        DrawHighlightedEdge(painter, e.iSelectedEdge);
-    if (e.iSelectedNode > -1)
-        DrawHighlightedNode(painter, e.iSelectedNode);
-    if (e.iSelectedLine > -1)
-        DrawHighlightedLine(painter, e.iSelectedLine);
+    if (e.RTData->iSelectedEdge > -1)
+        DrawHighlightedEdge(painter, e.RTData->iSelectedEdge);
+    if (e.RTData->iSelectedNode > -1)
+        DrawHighlightedNode(painter, e.RTData->iSelectedNode);
+    if (e.RTData->iSelectedLine > -1)
+        DrawHighlightedLine(painter, e.RTData->iSelectedLine);
 }
 
 void CPlanViewRenderer::DrawMovementArrow(QPainter& painter)
 {
     const C2DCalculation& e = m_engine;
-    if (!(e.bMovingNode || e.bMovingEdge || e.bMovingLine || e.bMovingWell || e.bMovingRes))
+    if (!(e.RTData->bMovingNode || e.RTData->bMovingEdge || e.RTData->bMovingLine ||
+          e.RTData->bMovingWell || e.RTData->bMovingRes))
         return;
     const IPOINT start = e.RTData->ptMovementArrowStart;
     const IPOINT end = e.RTData->ptMovementArrowEnd;

@@ -71,7 +71,7 @@ void CPlanViewRenderer::DrawOutline(QPainter& painter)
     const VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
     CReservoirData& rt = *m_engine.RTData;
     const int nodes = m_engine.VNData->NodesInUse();
-    const bool wide = m_engine.bHighlightAllEdges || m_engine.bMovingRes;
+    const bool wide = m_engine.RTData->bHighlightAllEdges || m_engine.RTData->bMovingRes;
     const QPen& pen = wide ? DrawingTools.objForeGroundPen_5 : DrawingTools.objForeGroundPen_2;
 
     // The outline nodes come first; the walk stops at the first other node

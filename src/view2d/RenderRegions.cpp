@@ -15,7 +15,7 @@ void CPlanViewRenderer::DrawReservoirShape(QPainter& painter)
     // The drawing mode ("Blend" or "Overwrite") only sets the alpha of the
     // region fills, which every fill uses; nothing else depends on it.
     ForgetTextsForOtherResolutions(painter);
-    m_engine.ReCalcScreenCoords();
+    m_engine.objView.ReCalcScreenCoords();
     RefreshControlPointPixels();
     DrawRegions(painter);
     DrawOutline(painter);
@@ -129,7 +129,7 @@ void CPlanViewRenderer::DrawRegions(QPainter& painter)
 
 std::optional<QRect> CPlanViewRenderer::RadialCompositeRect() const
 {
-    const std::optional<IRECT> zone = m_engine.GetRadialCompositeRect();
+    const std::optional<IRECT> zone = m_engine.objView.GetRadialCompositeRect();
     if (!zone)
         return std::nullopt;
     return QRect(zone->left, zone->top, zone->right - zone->left, zone->bottom - zone->top);

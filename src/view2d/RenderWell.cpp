@@ -23,7 +23,8 @@ bool IsDeviated(const WELL_CONFIG& well)
 
 bool IsActive(const C2DCalculation& e)
 {
-    return e.bMovingWell || e.bHighlightWell || (e.bSomethingSelected && e.iSelectedWell > -1);
+    return e.RTData->bMovingWell || e.RTData->bHighlightWell ||
+           (e.RTData->bSomethingSelected && e.RTData->iSelectedWell > -1);
 }
 
 // A circle of the given diameter centred on a pixel, offsets by integer
@@ -62,7 +63,7 @@ void CPlanViewRenderer::DrawWell(QPainter& painter)
         return;
     const WELL_CONFIG& well = model.WellConfig;
     const int64_t D =
-        std::max(m_engine.WLength2DLengthX(2.0 * well.dWellBoreRadius), kMinimumSymbol);
+        std::max(m_engine.objView.WLength2DLengthX(2.0 * well.dWellBoreRadius), kMinimumSymbol);
     const bool toScale = D > kMinimumSymbol;
     const QPoint entry = WorldPixel(well.dXPosition, well.dYPosition);
 
@@ -108,8 +109,8 @@ void CPlanViewRenderer::DrawTrajectory(QPainter& painter, QPoint entry)
     const double length = intervals > 0 ? well.perforations[intervals - 1].dEnd : 0.0;
     const QPoint end = pixelAt(length);
 
-    if (m_engine.bMovingWell) {
-        const double reach = 1.5 * m_engine.ScreenWidth() * m_engine.CurrentScaleX;
+    if (m_engine.RTData->bMovingWell) {
+        const double reach = 1.5 * m_engine.objView.ScreenWidth() * m_engine.objView.CurrentScaleX;
         painter.setPen(DrawingTools.objGreyDottedPen);
         painter.drawLine(pixelAt(-reach), pixelAt(reach));
         painter.setPen(DrawingTools.objWhitePenThick);
@@ -130,8 +131,8 @@ void CPlanViewRenderer::DrawDamageZone(QPainter& painter)
     const VNResData& model = *m_engine.VNData;
     const WELL_CONFIG& well = model.WellConfig;
     int damageLayer = -1;
-    const double R = m_engine.GetMaxDamageRadius(damageLayer);
-    if (m_engine.WLength2DLengthX(R) <= kMinimumSymbol)
+    const double R = m_engine.VNData->GetMaxDamageRadius(damageLayer);
+    if (m_engine.objView.WLength2DLengthX(R) <= kMinimumSymbol)
         return;
     const bool horizontal = well.iOrientation == 1;
     const double inclination =
@@ -145,7 +146,7 @@ void CPlanViewRenderer::DrawDamageZone(QPainter& painter)
 
     const auto drawAt = [&](double x, double y, const QPen& clearancePen) {
         DrawWorldEllipse(painter, DrawingTools.objWhiteDottedPen, x, y, R / stretch, R, azimuth);
-        if (m_engine.bMovingWell)
+        if (m_engine.RTData->bMovingWell)
             DrawWorldEllipse(painter, clearancePen, x, y, clearance / stretch, clearance, azimuth);
     };
     drawAt(well.dXPosition, well.dYPosition, DrawingTools.objThinBlackPen);

@@ -40,7 +40,7 @@ TEST_F(ConvexityTest, TurnSenseOfTheOutline)
         model.ReservoirAreal.iNumRegions = 0;
         geometry.iNumNodes = 0;
         geometry.iDirection = 0;
-        engine.UseNewMapping = c.newMapping;
+        engine.objView.UseNewMapping = c.newMapping;
         Outline(c.outline);
         EXPECT_TRUE(Check()) << c.what;
         EXPECT_EQ(geometry.iDirection, c.direction) << c.what;

@@ -80,11 +80,11 @@ TEST_F(PointerHitTest, AxisBand)
         {{0, 156}, false, false}, {{203, 148}, true, true},
     };
     for (const auto& c : cases) {
-        engine.bMovingXAxis = false;
-        engine.bMovingYAxis = false;
+        engine.RTData->bMovingXAxis = false;
+        engine.RTData->bMovingYAxis = false;
         EXPECT_EQ(engine.bCheckIfXYAxis(c.pt), c.movingX || c.movingY) << c.pt.x << "," << c.pt.y;
-        EXPECT_EQ(engine.bMovingYAxis, c.movingY);
-        EXPECT_EQ(engine.bMovingXAxis, c.movingX);
+        EXPECT_EQ(engine.RTData->bMovingYAxis, c.movingY);
+        EXPECT_EQ(engine.RTData->bMovingXAxis, c.movingX);
     }
 }
 
@@ -92,10 +92,10 @@ TEST_F(PointerHitTest, AxisFlagsAreOnlyEverSet)
 {
     rt.iXAxisShift = 200;
     rt.iYAxisShift = 150;
-    engine.bMovingXAxis = true;
+    engine.RTData->bMovingXAxis = true;
     EXPECT_TRUE(engine.bCheckIfXYAxis({0, 0}));
-    EXPECT_TRUE(engine.bMovingXAxis);
-    EXPECT_FALSE(engine.bMovingYAxis);
+    EXPECT_TRUE(engine.RTData->bMovingXAxis);
+    EXPECT_FALSE(engine.RTData->bMovingYAxis);
 }
 
 // A well drawn from (100, 100) to (100, 300) on screen.

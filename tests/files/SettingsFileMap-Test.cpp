@@ -59,8 +59,8 @@ TEST_F(SettingsFileMapTest, MapThatExistsIsLoaded)
     ASSERT_NE(rt().objMapBitmap, nullptr);
     EXPECT_EQ(rt().lMapWidth, 200);
     EXPECT_EQ(rt().lMapHeight, 100);
-    EXPECT_DOUBLE_EQ(engine().BMP_WOriginY, 2000.0);
-    EXPECT_DOUBLE_EQ(engine().BMP_ScaleY, 5.0);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_WOriginY, 2000.0);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_ScaleY, 5.0);
     EXPECT_TRUE(platform.openFileRequests.empty());
 }
 
@@ -133,8 +133,8 @@ TEST_F(SettingsFileMapTest, OlderLayoutsDeriveTheMappingFromTheMapExtents)
     ASSERT_TRUE(Read(file));
     EXPECT_DOUBLE_EQ(rt().dMapMinX, 1000.0);
     EXPECT_DOUBLE_EQ(rt().dMapMaxY, 1500.0);
-    EXPECT_DOUBLE_EQ(engine().BMP_WOriginX, 1000.0);
-    EXPECT_DOUBLE_EQ(engine().BMP_WOriginY, 1500.0);
-    EXPECT_DOUBLE_EQ(engine().BMP_ScaleX, 5.0);
-    EXPECT_DOUBLE_EQ(engine().BMP_ScaleY, 5.0);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_WOriginX, 1000.0);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_WOriginY, 1500.0);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_ScaleX, 5.0);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_ScaleY, 5.0);
 }

@@ -142,8 +142,8 @@ TEST_F(SettingsFileRoundTripTest, CompositeModelReadsBackItsValues)
     ASSERT_NE(rt().objMapBitmap, nullptr);
     EXPECT_EQ(rt().lMapWidth, 40);
     EXPECT_EQ(rt().lMapHeight, 30);
-    EXPECT_DOUBLE_EQ(engine().BMP_WOriginX, -100.5);
-    EXPECT_DOUBLE_EQ(engine().BMP_ScaleY, 2.5);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_WOriginX, -100.5);
+    EXPECT_DOUBLE_EQ(engine().objView.BMP_ScaleY, 2.5);
 
     EXPECT_TRUE(rt().bUsingTemplate);
     EXPECT_EQ(rt().iFlip, 1);

@@ -108,10 +108,10 @@ class SettingsFileWriterTest : public SettingsFileFixture {
         rt().bShowMap = true;
         rt().bUsingUTM = true;
         rt().bMapCoordsInit = false;
-        engine().BMP_WOriginX = 0.0;
-        engine().BMP_WOriginY = 0.0;
-        engine().BMP_ScaleX = 1.0;
-        engine().BMP_ScaleY = 1.0;
+        engine().objView.BMP_WOriginX = 0.0;
+        engine().objView.BMP_WOriginY = 0.0;
+        engine().objView.BMP_ScaleX = 1.0;
+        engine().objView.BMP_ScaleY = 1.0;
         model().ReservoirAreal.iNumRegions = 1;
         RESERVOIR_REGION& region = model().ReservoirAreal.Regions[0];
         region.id = 2;
@@ -267,8 +267,8 @@ TEST_F(SettingsFileWriterTest, GeoreferencedMapIsKept)
     BuildSmallModel();
     rt().bMapCoordsInit = true;
     rt().szMapFileName = "/maps/field.tif";
-    engine().BMP_WOriginX = -250.5;
-    engine().BMP_ScaleY = 0.125;
+    engine().objView.BMP_WOriginX = -250.5;
+    engine().objView.BMP_ScaleY = 0.125;
     const std::vector<std::string> lines = Lines(files().VoronelIniText());
     const auto name = std::find(lines.begin(), lines.end(), "/maps/field.tif");
     ASSERT_NE(name, lines.end());

@@ -59,7 +59,7 @@ void FinishView(const TestModelContext& c)
     c.rt.iXAxisShift = 366;
     c.rt.iYAxisShift = 300;
     c.rt.bElevation = false;
-    c.engine.ZoomExtents();
+    c.engine.objView.ZoomExtents();
 }
 } // namespace
 
@@ -124,10 +124,10 @@ void BuildCompositeModel(const TestModelContext& c, const std::string& mapPath)
     c.rt.bShowMap = true;
     c.rt.bMapPorted = true;
     c.rt.bMapCoordsInit = true;
-    c.engine.BMP_WOriginX = -100.5;
-    c.engine.BMP_WOriginY = 1200.25;
-    c.engine.BMP_ScaleX = 2.5;
-    c.engine.BMP_ScaleY = 2.5;
+    c.engine.objView.BMP_WOriginX = -100.5;
+    c.engine.objView.BMP_WOriginY = 1200.25;
+    c.engine.objView.BMP_ScaleX = 2.5;
+    c.engine.objView.BMP_ScaleY = 2.5;
 
     c.rt.bUsingTemplate = true;
     c.rt.bUsingInternalRegions = true;

@@ -78,8 +78,8 @@ TEST_F(C2DCalculationTest, ConstructionSeedsFromTheHostRecord)
     EXPECT_DOUBLE_EQ(model.MaterialProperties.Regional(30, 99).dZPerm, hostRecord.fRadialPerm);
     EXPECT_DOUBLE_EQ(model.MaterialProperties.Regional(30, 99).dXPrincipalDir, 90.0);
     // 10 ft in the display unit of the default titles.
-    EXPECT_DOUBLE_EQ(engine.dSnapGridSpacing, 10.0);
-    EXPECT_EQ(engine.iMouseMode, 2);
+    EXPECT_DOUBLE_EQ(engine.objView.dSnapGridSpacing, 10.0);
+    EXPECT_EQ(engine.RTData->iMouseMode, 2);
     EXPECT_EQ(engine.iCurrentModel, -1);
     for (const RESERVOIR_SHAPE& slot : engine.SavedModels)
         EXPECT_FALSE(slot.ValidModel());

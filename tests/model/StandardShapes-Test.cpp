@@ -67,7 +67,7 @@ TEST_F(StandardShapesTest, VertexOffsetsOfTheFiveShapes)
 
 TEST_F(StandardShapesTest, ASquareOnTheDefaultWindowHasRadius900)
 {
-    engine.bSnapToGrid = false;
+    engine.objView.bSnapToGrid = false;
     ShowWindow(-2000.0, 2000.0, -1000.0, 1000.0); // 5 units per pixel
     model.ResGeometry.iStandardShape = 2;
     ASSERT_TRUE(engine.CreateStandardShape());
@@ -173,7 +173,7 @@ TEST_F(StandardShapesTest, NoShapeWithoutAChoiceOrInAWindowTooSmallForDistinctCo
         EXPECT_EQ(model.ReservoirAreal.iNumRegions, 0);
     }
     // Without snapping, a radius of 0.45 truncates every offset to 0.
-    engine.bSnapToGrid = false;
+    engine.objView.bSnapToGrid = false;
     model.ResGeometry.iStandardShape = 4;
     EXPECT_FALSE(engine.CreateStandardShape());
     EXPECT_EQ(model.ResGeometry.iNumNodes, 0);
@@ -207,7 +207,7 @@ TEST_F(StandardShapesTest, AnOutlineNodeFromAScreenPoint)
     EXPECT_EQ(model.ReservoirAreal.Regions[0].Nodes[0], 0);
     EXPECT_EQ(model.ReservoirAreal.iNumRegions, 1);
 
-    engine.bSnapToGrid = false;
+    engine.objView.bSnapToGrid = false;
     engine.SetReservoirGeometry(1, 403, 198);
     EXPECT_DOUBLE_EQ(model.ResGeometry.Area[1].x, 15.0);
     EXPECT_DOUBLE_EQ(model.ResGeometry.Area[1].y, 10.0);

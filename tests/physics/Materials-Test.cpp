@@ -173,11 +173,11 @@ TEST_F(MaterialsTest, ComparisonIgnoresDirectionAndActivity)
     REGIONAL_MATERIAL_PROPS b = a;
     b.dXPrincipalDir = 45.0;
     b.bActive = false;
-    EXPECT_TRUE(engine.bCompareMaterialProps(a, b));
+    EXPECT_TRUE(bCompareMaterialProps(a, b));
     b.dPorosity += 0.9e-7;
-    EXPECT_TRUE(engine.bCompareMaterialProps(a, b));
+    EXPECT_TRUE(bCompareMaterialProps(a, b));
     b.dPorosity += 0.2e-7;
-    EXPECT_FALSE(engine.bCompareMaterialProps(a, b));
+    EXPECT_FALSE(bCompareMaterialProps(a, b));
 }
 
 TEST_F(MaterialsTest, PasteCommandsTouchExactlyTheirSlots)

@@ -191,7 +191,7 @@ TEST_F(WellGeometryTest, LargestDamageRadiusAndItsSubLayer)
         for (int k = 0; k < 5; ++k)
             model.MaterialProperties.Well[k].dDamageRadius = c.radii[k];
         int layer = 99;
-        EXPECT_DOUBLE_EQ(engine.GetMaxDamageRadius(layer), c.largest);
+        EXPECT_DOUBLE_EQ(engine.VNData->GetMaxDamageRadius(layer), c.largest);
         EXPECT_EQ(layer, c.layer);
     }
 }
@@ -257,15 +257,15 @@ TEST_F(WellGeometryTest, RadialCompositeRectangleOnTheScreen)
     MakeModel({10});
     VerticalWell(500, 500);
     // 2.5 world units per pixel; world (0, 1000) at the panel's top left.
-    engine.WOriginX = 0.0;
-    engine.WOriginY = 1000.0;
-    engine.CurrentScaleX = 2.5;
-    engine.CurrentScaleY = 2.5;
-    engine.rScreen = IRECT{400, 0, 0, 400};
+    engine.objView.WOriginX = 0.0;
+    engine.objView.WOriginY = 1000.0;
+    engine.objView.CurrentScaleX = 2.5;
+    engine.objView.CurrentScaleY = 2.5;
+    engine.objView.rScreen = IRECT{400, 0, 0, 400};
     geometry.iNumRadialRegions = 2;
 
     geometry.dRegionWidths[0] = 100.0;
-    const std::optional<IRECT> zone = engine.GetRadialCompositeRect();
+    const std::optional<IRECT> zone = engine.objView.GetRadialCompositeRect();
     ASSERT_TRUE(zone.has_value());
     EXPECT_EQ(zone->left, 160);
     EXPECT_EQ(zone->right, 240);
@@ -277,14 +277,14 @@ TEST_F(WellGeometryTest, RadialCompositeRectangleOnTheScreen)
     EXPECT_FALSE(engine.bCheckIfInRadial());
 
     geometry.dRegionWidths[0] = 500.0; // touches every side of the panel
-    EXPECT_TRUE(engine.GetRadialCompositeRect().has_value());
+    EXPECT_TRUE(engine.objView.GetRadialCompositeRect().has_value());
     geometry.dRegionWidths[0] = 510.0; // beyond it
-    EXPECT_FALSE(engine.GetRadialCompositeRect().has_value());
+    EXPECT_FALSE(engine.objView.GetRadialCompositeRect().has_value());
     geometry.dRegionWidths[0] = 0.0;
-    EXPECT_FALSE(engine.GetRadialCompositeRect().has_value());
+    EXPECT_FALSE(engine.objView.GetRadialCompositeRect().has_value());
     geometry.dRegionWidths[0] = 100.0;
     geometry.iNumRadialRegions = 1;
-    EXPECT_FALSE(engine.GetRadialCompositeRect().has_value());
+    EXPECT_FALSE(engine.objView.GetRadialCompositeRect().has_value());
 }
 
 TEST_F(WellGeometryTest, OpenIntervalLimits)

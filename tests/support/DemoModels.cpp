@@ -19,8 +19,8 @@ void ResetModel(C2DCalculation& engine)
     VNResData& model = *engine.VNData;
     for (NODE& node : model.ResGeometry.Area)
         node.selected = false;
-    engine.UnSelectAll();
-    engine.NoHighLight();
+    engine.objView.UnSelectAll();
+    engine.objView.NoHighLight();
 }
 
 void SetNode(VNResData& model, int i, double x, double y, int type, int layers)
@@ -129,7 +129,7 @@ void BuildDemoModel(C2DCalculation& engine)
     model.MaterialProperties.Well[0].dDamageRadius = 40.0;
     model.MaterialProperties.Well[1].dDamageRadius = DemoFacts::kDamageRadius;
     model.MaterialProperties.Well[2].dDamageRadius = 20.0;
-    engine.AssignColoursToRegionsByIndex();
+    engine.objView.AssignColoursToRegionsByIndex();
 
     WELL_CONFIG& well = model.WellConfig;
     well.iOrientation = 0;
@@ -280,7 +280,7 @@ void BuildMaximalModel(C2DCalculation& engine)
         }
     model.ReservoirAreal.iNumRegions = region;
     SetMaterials(model, region, kLayers);
-    engine.AssignColoursToRegionsByIndex();
+    engine.objView.AssignColoursToRegionsByIndex();
 
     WELL_CONFIG& well = model.WellConfig;
     well.iOrientation = 0;

@@ -15,14 +15,14 @@ class ViewFixture : public ModelFixture {
     {
         panel.width = width;
         panel.height = height;
-        engine.rScreen = panel.Bounds();
+        engine.objView.rScreen = panel.Bounds();
     }
 
     // Asks for a world window and fits it, as a paint does.
     void ShowWindow(double left, double right, double bottom, double top)
     {
-        engine.rCurrentZoomRectangle = DRECT{bottom, left, top, right};
-        engine.SetZoomWindow();
+        engine.objView.rCurrentZoomRectangle = DRECT{bottom, left, top, right};
+        engine.objView.SetZoomWindow();
     }
 
     TestPanel panel{800, 400};

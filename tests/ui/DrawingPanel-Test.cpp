@@ -17,8 +17,8 @@ class DrawingPanelTest : public ModelFixture {
         panel.resize(640, 400);
         engine.SetDrawingPanel(&panel);
         demo::BuildDemoModel(engine);
-        engine.rScreen = panel.Bounds();
-        engine.ZoomExtents();
+        engine.objView.rScreen = panel.Bounds();
+        engine.objView.ZoomExtents();
     }
     ~DrawingPanelTest() override { engine.SetDrawingPanel(nullptr); }
 
@@ -38,7 +38,7 @@ TEST_F(DrawingPanelTest, ThePanelShowsTheFrameOfItsOwnSize)
     const QImage shown = Shown();
     EXPECT_TRUE(rt.bUsingDirectDraw);
     ASSERT_EQ(panel.Frame().size(), QSize(640, 400));
-    EXPECT_EQ(engine.ScreenWidth(), 640);
+    EXPECT_EQ(engine.objView.ScreenWidth(), 640);
     EXPECT_TRUE(shown == FrameShown());
     EXPECT_EQ(shown.pixel(1, 1), qRgb(255, 255, 255));
 }
@@ -49,8 +49,8 @@ TEST_F(DrawingPanelTest, ResizingMakesANewBufferOfTheNewSize)
     panel.resize(300, 200);
     const QImage shown = Shown();
     EXPECT_EQ(panel.Frame().size(), QSize(300, 200));
-    EXPECT_EQ(engine.ScreenWidth(), 300);
-    EXPECT_EQ(engine.ScreenHeight(), 200);
+    EXPECT_EQ(engine.objView.ScreenWidth(), 300);
+    EXPECT_EQ(engine.objView.ScreenHeight(), 200);
     EXPECT_TRUE(shown == FrameShown());
 }
 
@@ -96,7 +96,7 @@ TEST_F(DrawingPanelTest, OverlayChangesReuseTheFrameAndRefreshDrawsANewOne)
     Shown();
     EXPECT_TRUE(panel.Frame() == frame);
     // The engine's repaint request draws a new frame.
-    engine.DoPaint();
+    engine.objView.DoPaint();
     Shown();
     EXPECT_FALSE(panel.Frame() == frame);
 }
@@ -140,10 +140,10 @@ TEST_F(DrawingPanelTest, WhileATemplatePreviewIsOpenTheLastFrameStays)
     const QImage before = Shown();
     rt.bTemplatePreview = true;
     rt.bShowRegionColours = false;
-    engine.DoPaint();
+    engine.objView.DoPaint();
     EXPECT_TRUE(Shown() == before);
     rt.bTemplatePreview = false;
-    engine.DoPaint();
+    engine.objView.DoPaint();
     EXPECT_FALSE(Shown() == before);
 }
 
@@ -151,7 +151,7 @@ TEST_F(DrawingPanelTest, TheElevationViewShowsNoPlan)
 {
     Shown();
     rt.bElevation = true;
-    engine.DoPaint();
+    engine.objView.DoPaint();
     const QImage shown = Shown();
     EXPECT_EQ(shown.pixel(320, 200), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 0));

@@ -35,7 +35,7 @@ TEST_F(FrmMainLayoutTest, BackPanelWidthsGiveTheirPanelWidths)
         EXPECT_EQ(window->DrawingPanel()->width(), expected) << width;
         EXPECT_EQ(window->DrawingPanel()->height(), 526);
         // The engine's screen is the panel.
-        EXPECT_EQ(engine().ScreenWidth(), expected);
+        EXPECT_EQ(engine().objView.ScreenWidth(), expected);
     }
 }
 
@@ -66,10 +66,10 @@ TEST_F(FrmMainLayoutTest, UnlockingTheScalesShowsTheYSlider)
     EXPECT_FALSE(slider->isVisible());
     Find<QCheckBox>("ckbLockScales")->click();
     EXPECT_TRUE(slider->isVisible());
-    EXPECT_FALSE(engine().bLockXYScales);
+    EXPECT_FALSE(engine().objView.bLockXYScales);
     Find<QCheckBox>("ckbLockScales")->click();
     EXPECT_FALSE(slider->isVisible());
-    EXPECT_DOUBLE_EQ(engine().YX_ratio, 1.0);
+    EXPECT_DOUBLE_EQ(engine().objView.YX_ratio, 1.0);
 }
 
 TEST_F(FrmMainLayoutTest, SubLayerSpinnerOfThePlanFollowsTheLayers)

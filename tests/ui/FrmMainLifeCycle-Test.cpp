@@ -158,9 +158,9 @@ TEST_F(FrmMainLifeCycleTest, LoadShowsTheRunCountAndLocksTheScales)
 {
     EXPECT_EQ(Box("txtBatchRuns")->text(), "Number of runs in batch : 0");
     EXPECT_TRUE(Find<QCheckBox>("ckbLockScales")->isChecked());
-    EXPECT_TRUE(engine().bLockXYScales);
+    EXPECT_TRUE(engine().objView.bLockXYScales);
     EXPECT_EQ(Box("txtSnapGridSpacing")->text(), "10");
-    EXPECT_DOUBLE_EQ(engine().dSnapGridSpacing, 10.0);
+    EXPECT_DOUBLE_EQ(engine().objView.dSnapGridSpacing, 10.0);
     EXPECT_EQ(Find<QLabel>("lblXYUnit")->text(), "ft");
     EXPECT_EQ(Find<QLabel>("lblXYUnitY")->text(), "ft");
     EXPECT_TRUE(Box("txtX")->text().isEmpty());

@@ -134,7 +134,7 @@ TEST_F(FrmMainMenusTest, ShapeButtonsDrawAStandardShapeOnlyOnAnEmptyModel)
     };
     for (const auto& [button, corners] : shapes) {
         engine().InitialiseReservoir();
-        engine().ResetReservoirScale();
+        engine().objView.ResetReservoirScale();
         Action(button)->trigger();
         EXPECT_EQ(model().ResGeometry.iNumNodes, corners) << button;
         EXPECT_TRUE(model().ResGeometry.bDrawn) << button;

@@ -36,7 +36,7 @@ TEST_F(FrmMainPrintHelpTest, PrintsThePlanToAPdfFile)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     ASSERT_TRUE(window->PrintTo(printer));
-    EXPECT_FALSE(engine().bPrinting);
+    EXPECT_FALSE(engine().objView.bPrinting);
     std::ifstream in(pdf, std::ios::binary);
     std::string head(4, '\0');
     in.read(head.data(), 4);

@@ -36,14 +36,14 @@ TEST_F(AxisGridTest, RoundedSpacingTable)
         {0.1, 0.1},     {0.001, 0.001}, {12000.0, 10000.0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(C2DCalculation::GetRoundedGridSpacing(c.in), c.out, 1e-12 * c.out) << c.in;
+        EXPECT_NEAR(CViewWindow::GetRoundedGridSpacing(c.in), c.out, 1e-12 * c.out) << c.in;
 
     // Nothing nice comes of a spacing that is not a positive number.
-    EXPECT_EQ(C2DCalculation::GetRoundedGridSpacing(0.0), 0.0);
-    EXPECT_EQ(C2DCalculation::GetRoundedGridSpacing(-5.0), -5.0);
-    EXPECT_TRUE(std::isnan(C2DCalculation::GetRoundedGridSpacing(nan)));
+    EXPECT_EQ(CViewWindow::GetRoundedGridSpacing(0.0), 0.0);
+    EXPECT_EQ(CViewWindow::GetRoundedGridSpacing(-5.0), -5.0);
+    EXPECT_TRUE(std::isnan(CViewWindow::GetRoundedGridSpacing(nan)));
     EXPECT_TRUE(
-        std::isinf(C2DCalculation::GetRoundedGridSpacing(std::numeric_limits<double>::infinity())));
+        std::isinf(CViewWindow::GetRoundedGridSpacing(std::numeric_limits<double>::infinity())));
 }
 
 TEST_F(AxisGridTest, TheLongerPanelSideIsDividedFirst)
@@ -59,22 +59,22 @@ TEST_F(AxisGridTest, TheLongerPanelSideIsDividedFirst)
     };
     for (const auto& c : cases) {
         ResizePanel(c.width, c.height);
-        engine.CurrentScaleX = 1.0;
-        engine.CurrentScaleY = 1.3;
-        engine.NeedNewGridSpacing = true;
-        engine.DetermineScreenGridSpacing();
-        EXPECT_DOUBLE_EQ(engine.d_gridspacing_X, c.spacingX) << c.width << "x" << c.height;
-        EXPECT_DOUBLE_EQ(engine.d_gridspacing_Y, c.spacingY) << c.width << "x" << c.height;
-        EXPECT_FALSE(engine.NeedNewGridSpacing);
+        engine.objView.CurrentScaleX = 1.0;
+        engine.objView.CurrentScaleY = 1.3;
+        engine.objView.NeedNewGridSpacing = true;
+        engine.objView.DetermineScreenGridSpacing();
+        EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_X, c.spacingX) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_Y, c.spacingY) << c.width << "x" << c.height;
+        EXPECT_FALSE(engine.objView.NeedNewGridSpacing);
     }
 }
 
 TEST_F(AxisGridTest, LinesAndLabelsInFeet)
 {
     ShowWindow(-2000.0, 2000.0, -1000.0, 1000.0); // 5 ft per pixel
-    const AXIS_GRID grid = engine.GetAxisGrid();
-    EXPECT_DOUBLE_EQ(engine.d_gridspacing_X, 400.0);
-    EXPECT_DOUBLE_EQ(engine.d_gridspacing_Y, 400.0);
+    const AXIS_GRID grid = engine.objView.GetAxisGrid();
+    EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_X, 400.0);
+    EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_Y, 400.0);
     ExpectLines(grid.VerticalLines, {{0, "-2000.0"},
                                      {80, "-1600.0"},
                                      {160, "-1200.0"},
@@ -106,9 +106,9 @@ TEST_F(AxisGridTest, ASpacingBelowOneUserUnitShowsTwoDecimalsOnBothAxes)
     // A display unit of 1024 ft: the spacing becomes 0.5 units on both axes.
     CUnitConversion::bGetTitleData(5).dMultiply = 1.0 / 1024.0;
     ShowWindow(-2000.0, 2000.0, -1000.0, 1000.0);
-    const AXIS_GRID grid = engine.GetAxisGrid();
-    EXPECT_DOUBLE_EQ(engine.d_gridspacing_X, 512.0);
-    EXPECT_DOUBLE_EQ(engine.d_gridspacing_Y, 512.0);
+    const AXIS_GRID grid = engine.objView.GetAxisGrid();
+    EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_X, 512.0);
+    EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_Y, 512.0);
     ExpectLines(grid.VerticalLines, {{92, "-1.50"},
                                      {195, "-1.00"},
                                      {297, "-0.50"},
@@ -124,13 +124,13 @@ TEST_F(AxisGridTest, ASpacingBelowOneUserUnitShowsTwoDecimalsOnBothAxes)
 TEST_F(AxisGridTest, AxesShowOnlyWhenTheOriginIsStrictlyInside)
 {
     ShowWindow(0.0, 4000.0, 0.0, 2000.0); // origin at the bottom-left corner
-    AXIS_GRID grid = engine.GetAxisGrid();
+    AXIS_GRID grid = engine.objView.GetAxisGrid();
     EXPECT_FALSE(grid.bShowXAxis);
     EXPECT_FALSE(grid.bShowYAxis);
     EXPECT_FALSE(grid.VerticalLines.empty());
 
     ShowWindow(1000.0, 5000.0, -1000.0, 1000.0); // origin left of the panel
-    grid = engine.GetAxisGrid();
+    grid = engine.objView.GetAxisGrid();
     EXPECT_TRUE(grid.bShowXAxis);
     EXPECT_FALSE(grid.bShowYAxis);
 }
@@ -145,10 +145,10 @@ TEST_F(AxisGridTest, UnusableSpacingsDrawNoLinesAndAlwaysFinish)
                                1.0e-12, // far closer than a pixel
                                -std::numeric_limits<double>::infinity()};
     for (const double spacing : spacings) {
-        engine.NeedNewGridSpacing = false;
-        engine.d_gridspacing_X = spacing;
-        engine.d_gridspacing_Y = 400.0;
-        const AXIS_GRID grid = engine.GetAxisGrid();
+        engine.objView.NeedNewGridSpacing = false;
+        engine.objView.d_gridspacing_X = spacing;
+        engine.objView.d_gridspacing_Y = 400.0;
+        const AXIS_GRID grid = engine.objView.GetAxisGrid();
         EXPECT_TRUE(grid.VerticalLines.empty()) << spacing;
         EXPECT_EQ(grid.HorizontalLines.size(), 5u) << spacing;
         EXPECT_TRUE(grid.bShowYAxis) << spacing; // the axes need no spacing
@@ -156,10 +156,10 @@ TEST_F(AxisGridTest, UnusableSpacingsDrawNoLinesAndAlwaysFinish)
 
     // A window so far out that multiples of the spacing are not distinct
     // numbers any more.
-    engine.WOriginX = 1.0e25;
-    engine.NeedNewGridSpacing = false;
-    engine.d_gridspacing_X = 400.0;
-    const AXIS_GRID far = engine.GetAxisGrid();
+    engine.objView.WOriginX = 1.0e25;
+    engine.objView.NeedNewGridSpacing = false;
+    engine.objView.d_gridspacing_X = 400.0;
+    const AXIS_GRID far = engine.objView.GetAxisGrid();
     EXPECT_TRUE(far.VerticalLines.empty());
     EXPECT_FALSE(far.bShowYAxis);
 }

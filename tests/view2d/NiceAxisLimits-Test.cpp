@@ -20,7 +20,7 @@ TEST(NiceAxisLimitsTest, CosmeticScalingTable)
     for (const auto& c : cases) {
         double min = c.min;
         double max = c.max;
-        C2DCalculation::CosmeticScaling2(min, max, c.ticks);
+        CViewWindow::CosmeticScaling2(min, max, c.ticks);
         EXPECT_NEAR(min, c.niceMin, 1e-9) << c.min << " .. " << c.max;
         EXPECT_NEAR(max, c.niceMax, 1e-9) << c.min << " .. " << c.max;
     }
@@ -31,12 +31,12 @@ TEST(NiceAxisLimitsTest, CosmeticScalingLeavesWhatItCannotScale)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     double min = -5.0;
     double max = 7.0;
-    C2DCalculation::CosmeticScaling2(min, max, 1); // one tick: no divisions
+    CViewWindow::CosmeticScaling2(min, max, 1); // one tick: no divisions
     EXPECT_DOUBLE_EQ(min, -5.0);
     EXPECT_DOUBLE_EQ(max, 7.0);
     min = nan;
     max = 7.0;
-    C2DCalculation::CosmeticScaling2(min, max, 11);
+    CViewWindow::CosmeticScaling2(min, max, 11);
     EXPECT_TRUE(std::isnan(min));
     EXPECT_DOUBLE_EQ(max, 7.0);
 }
@@ -54,17 +54,17 @@ TEST(NiceAxisLimitsTest, BlockSizeTable)
         {201.0, 2010.0, 250.0}, {0.0, 10.0, 0.0},       {-3.0, 10.0, -3.0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(C2DCalculation::GetNiceBlockSize(c.block, c.range), c.nice, 1e-9)
+        EXPECT_NEAR(CViewWindow::GetNiceBlockSize(c.block, c.range), c.nice, 1e-9)
             << c.block << " over " << c.range;
 }
 
 TEST(NiceAxisLimitsTest, RoundingAndNiceMinimumTables)
 {
-    EXPECT_DOUBLE_EQ(C2DCalculation::RND2(1234.0, 50.0, -1, 2), 1200.0);
-    EXPECT_DOUBLE_EQ(C2DCalculation::RND2(1234.0, 50.0, 1, 2), 1300.0);
-    EXPECT_DOUBLE_EQ(C2DCalculation::RND2(1200.0, 50.0, 1, 2), 1200.0);
-    EXPECT_DOUBLE_EQ(C2DCalculation::RND2(1234.0, 50.0, -1, 0), 1230.0); // power from the tick
-    EXPECT_DOUBLE_EQ(C2DCalculation::RND2(-1234.0, 500.0, -1, 0), -1300.0);
+    EXPECT_DOUBLE_EQ(CViewWindow::RND2(1234.0, 50.0, -1, 2), 1200.0);
+    EXPECT_DOUBLE_EQ(CViewWindow::RND2(1234.0, 50.0, 1, 2), 1300.0);
+    EXPECT_DOUBLE_EQ(CViewWindow::RND2(1200.0, 50.0, 1, 2), 1200.0);
+    EXPECT_DOUBLE_EQ(CViewWindow::RND2(1234.0, 50.0, -1, 0), 1230.0); // power from the tick
+    EXPECT_DOUBLE_EQ(CViewWindow::RND2(-1234.0, 500.0, -1, 0), -1300.0);
 
     const struct {
         double min, max, nice;
@@ -74,6 +74,6 @@ TEST(NiceAxisLimitsTest, RoundingAndNiceMinimumTables)
         {-123.0, 9000.0, -150.0}, {7.3, 12.0, 7.0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(C2DCalculation::GetNiceMinNumber(c.min, c.max), c.nice, 1e-9)
+        EXPECT_NEAR(CViewWindow::GetNiceMinNumber(c.min, c.max), c.nice, 1e-9)
             << c.min << " .. " << c.max;
 }

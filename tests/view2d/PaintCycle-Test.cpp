@@ -20,12 +20,12 @@ class PaintCycleTest : public ViewFixture {
 TEST_F(PaintCycleTest, APaintTakesThePanelSizeRefitsAndRefreshesNodePixels)
 {
     SetUpNodes();
-    engine.rScreen = IRECT{}; // stale
-    engine.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
-    ASSERT_TRUE(engine.PreparePaint());
-    EXPECT_EQ(engine.ScreenWidth(), 800);
-    EXPECT_EQ(engine.ScreenHeight(), 400);
-    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 5.0);
+    engine.objView.rScreen = IRECT{}; // stale
+    engine.objView.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
+    ASSERT_TRUE(engine.objView.PreparePaint());
+    EXPECT_EQ(engine.objView.ScreenWidth(), 800);
+    EXPECT_EQ(engine.objView.ScreenHeight(), 400);
+    EXPECT_DOUBLE_EQ(engine.objView.CurrentScaleX, 5.0);
     EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{600, 300}));
     EXPECT_EQ(model.ResGeometry.Area[1].ptScreen, (IPOINT{0, 0}));
     EXPECT_EQ(model.ResGeometry.Area[2].ptScreen, (IPOINT{-7, -7}));
@@ -33,20 +33,20 @@ TEST_F(PaintCycleTest, APaintTakesThePanelSizeRefitsAndRefreshesNodePixels)
     // The panel grows: the next paint fits the same window to it.
     panel.width = 1600;
     panel.height = 800;
-    ASSERT_TRUE(engine.PreparePaint());
-    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 2.5);
+    ASSERT_TRUE(engine.objView.PreparePaint());
+    EXPECT_DOUBLE_EQ(engine.objView.CurrentScaleX, 2.5);
     EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{1200, 600}));
 }
 
 TEST_F(PaintCycleTest, WithoutRefittingTheWindowStays)
 {
     SetUpNodes();
-    engine.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
-    engine.PreparePaint();
-    engine.bSetZoomWindow = false;
-    engine.rCurrentZoomRectangle = DRECT{-10.0, -20.0, 10.0, 20.0};
-    engine.PreparePaint();
-    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 5.0);
+    engine.objView.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
+    engine.objView.PreparePaint();
+    engine.objView.bSetZoomWindow = false;
+    engine.objView.rCurrentZoomRectangle = DRECT{-10.0, -20.0, 10.0, 20.0};
+    engine.objView.PreparePaint();
+    EXPECT_DOUBLE_EQ(engine.objView.CurrentScaleX, 5.0);
     EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{600, 300}));
 }
 
@@ -54,27 +54,27 @@ TEST_F(PaintCycleTest, ATemplatePreviewPaintsNothing)
 {
     SetUpNodes();
     rt.bTemplatePreview = true;
-    engine.rScreen = IRECT{};
-    EXPECT_FALSE(engine.PreparePaint());
-    EXPECT_EQ(engine.ScreenWidth(), 0);
+    engine.objView.rScreen = IRECT{};
+    EXPECT_FALSE(engine.objView.PreparePaint());
+    EXPECT_EQ(engine.objView.ScreenWidth(), 0);
     EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{}));
 }
 
 TEST_F(PaintCycleTest, PointerModeQueries)
 {
-    EXPECT_FALSE(engine.IsZooming());
-    EXPECT_FALSE(engine.IsPanning());
+    EXPECT_FALSE(engine.objView.IsZooming());
+    EXPECT_FALSE(engine.objView.IsPanning());
     rt.bZooming = true;
-    EXPECT_TRUE(engine.IsZooming());
+    EXPECT_TRUE(engine.objView.IsZooming());
     rt.bPanning = true;
-    EXPECT_TRUE(engine.IsPanning());
+    EXPECT_TRUE(engine.objView.IsPanning());
 }
 
 TEST_F(PaintCycleTest, DoPaintAsksThePanelForANewFrame)
 {
-    engine.DoPaint();
+    engine.objView.DoPaint();
     EXPECT_EQ(panel.refreshes, 1);
     engine.SetDrawingPanel(nullptr);
-    engine.DoPaint(); // without a panel nothing happens
+    engine.objView.DoPaint(); // without a panel nothing happens
     EXPECT_EQ(panel.refreshes, 1);
 }

@@ -28,7 +28,7 @@ class RegionColoursTest : public ViewFixture {
 TEST_F(RegionColoursTest, ByIndexEveryMaterialRegionCyclesThroughFiftyColours)
 {
     SetRegions(60, 1);
-    engine.AssignColoursToRegionsByIndex();
+    engine.objView.AssignColoursToRegionsByIndex();
     for (int layer : {0, 30}) {
         EXPECT_EQ(Colour(0, layer), 0);
         EXPECT_EQ(Colour(49, layer), 49);
@@ -42,7 +42,7 @@ TEST_F(RegionColoursTest, ByIndexEveryMaterialRegionCyclesThroughFiftyColours)
 TEST_F(RegionColoursTest, ByIndexTheCompositeZoneIsMaterialRegionZero)
 {
     SetRegions(3, 2);
-    engine.AssignColoursToRegionsByIndex();
+    engine.objView.AssignColoursToRegionsByIndex();
     for (int q = 0; q < 4; ++q)
         EXPECT_EQ(Colour(q), q);
     EXPECT_EQ(Colour(4), 77);
@@ -51,19 +51,19 @@ TEST_F(RegionColoursTest, ByIndexTheCompositeZoneIsMaterialRegionZero)
 TEST_F(RegionColoursTest, ByIndexTheLargestModelStaysWithinTheRegionTable)
 {
     SetRegions(vn::kMaxSplitRegions, 2);
-    engine.AssignColoursToRegionsByIndex();
+    engine.objView.AssignColoursToRegionsByIndex();
     EXPECT_EQ(Colour(vn::kMaxRegions - 1), (vn::kMaxRegions - 1) % 50);
 
     // A region count beyond the table is bounded by it.
     SetRegions(500, 2);
-    engine.AssignColoursToRegionsByIndex();
+    engine.objView.AssignColoursToRegionsByIndex();
     EXPECT_EQ(Colour(vn::kMaxRegions - 1), (vn::kMaxRegions - 1) % 50);
 }
 
 TEST_F(RegionColoursTest, ByMaterialDistinctMaterialsTakeTheNextColours)
 {
     SetRegions(4, 1);
-    engine.AssignColoursToRegionsByMaterial();
+    engine.objView.AssignColoursToRegionsByMaterial();
     for (int q = 0; q < 4; ++q)
         EXPECT_EQ(Colour(q), q);
 }
@@ -72,7 +72,7 @@ TEST_F(RegionColoursTest, ByMaterialAnInactiveRegionIsBlackPerSubLayer)
 {
     SetRegions(3, 1);
     model.MaterialProperties.Regional(1, 1).bActive = false;
-    engine.AssignColoursToRegionsByMaterial();
+    engine.objView.AssignColoursToRegionsByMaterial();
     EXPECT_EQ(Colour(1, 0), 1);
     // The inactive region still takes its turn of the running colour.
     EXPECT_EQ(Colour(0, 1), 0);
@@ -87,10 +87,10 @@ TEST_F(RegionColoursTest, ByMaterialRegionsWithEqualMaterialsShareAColour)
     table(0, 2) = table(0, 0);
     table(0, 3) = table(0, 1);
     table(0, 3).bActive = false;
-    if (!engine.bCompareMaterialProps(table(0, 0), table(0, 2)))
+    if (!bCompareMaterialProps(table(0, 0), table(0, 2)))
         GTEST_SKIP() << "the material comparison is not built yet: it reports equal materials "
                         "as different";
-    engine.AssignColoursToRegionsByMaterial();
+    engine.objView.AssignColoursToRegionsByMaterial();
     EXPECT_EQ(Colour(0), 0);
     EXPECT_EQ(Colour(1), 1);
     EXPECT_EQ(Colour(2), 0);

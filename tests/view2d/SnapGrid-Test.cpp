@@ -9,7 +9,7 @@ class SnapGridTest : public ViewFixture {};
 
 TEST_F(SnapGridTest, RoundsToTheNearestMultipleWithHalvesToEven)
 {
-    ASSERT_DOUBLE_EQ(engine.dSnapGridSpacing, 10.0);
+    ASSERT_DOUBLE_EQ(engine.objView.dSnapGridSpacing, 10.0);
     const struct {
         double in, out;
     } cases[] = {{15.0, 20.0}, {25.0, 20.0}, {-15.0, -20.0},   {-25.0, -20.0}, {4.0, 0.0},
@@ -18,17 +18,17 @@ TEST_F(SnapGridTest, RoundsToTheNearestMultipleWithHalvesToEven)
     for (const auto& c : cases) {
         double x = c.in;
         double y = c.in;
-        engine.SnapToGridX(x);
-        engine.SnapToGridY(y);
+        engine.objView.SnapToGridX(x);
+        engine.objView.SnapToGridY(y);
         EXPECT_DOUBLE_EQ(x, c.out) << c.in;
         EXPECT_DOUBLE_EQ(y, c.out) << c.in;
         EXPECT_FALSE(std::signbit(x) && x == 0.0) << "no negative zero from " << c.in;
     }
     // Snapping does not depend on the switch; callers test it.
-    engine.bSnapToGrid = false;
+    engine.objView.bSnapToGrid = false;
     double x = 3.0;
     double y = 4.0;
-    engine.SnapToGrid(x, y);
+    engine.objView.SnapToGrid(x, y);
     EXPECT_DOUBLE_EQ(x, 0.0);
     EXPECT_DOUBLE_EQ(y, 0.0);
 }
@@ -45,10 +45,10 @@ TEST_F(SnapGridTest, AxisLockedMovementSnapsOnlyTheMovingAxis)
         {true, 10.0, 10.0, 13.0, 20.0}, // equal: y
     };
     for (const auto& c : cases) {
-        engine.bLockXorYMovement = c.locked;
+        engine.RTData->bLockXorYMovement = c.locked;
         double x = 13.0;
         double y = 17.0;
-        engine.SnapToGrid(x, y, c.dXFull, c.dYFull);
+        engine.objView.SnapToGrid(x, y, c.dXFull, c.dYFull);
         EXPECT_DOUBLE_EQ(x, c.x) << c.locked << " " << c.dXFull << " " << c.dYFull;
         EXPECT_DOUBLE_EQ(y, c.y) << c.locked << " " << c.dXFull << " " << c.dYFull;
     }
@@ -59,18 +59,18 @@ TEST_F(SnapGridTest, UnusableSpacingsNeverTurnCoordinatesIntoNaN)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (const double spacing : {0.0, -10.0, nan, inf, -inf, 1.0e-320}) {
-        engine.dSnapGridSpacing = spacing;
+        engine.objView.dSnapGridSpacing = spacing;
         double x = 15.0;
         double y = -27.5;
-        engine.SnapToGrid(x, y);
+        engine.objView.SnapToGrid(x, y);
         EXPECT_DOUBLE_EQ(x, 15.0) << spacing;
         EXPECT_DOUBLE_EQ(y, -27.5) << spacing;
-        EXPECT_TRUE(engine.GetSnapGridPoints().empty()) << spacing;
+        EXPECT_TRUE(engine.objView.GetSnapGridPoints().empty()) << spacing;
     }
     // A coordinate that is not finite stays as it is.
-    engine.dSnapGridSpacing = 10.0;
+    engine.objView.dSnapGridSpacing = 10.0;
     double x = inf;
-    engine.SnapToGridX(x);
+    engine.objView.SnapToGridX(x);
     EXPECT_TRUE(std::isinf(x));
 }
 
@@ -88,19 +88,19 @@ TEST_F(SnapGridTest, GridPointCountsAndTheFiftyPointLimit)
     };
     for (const auto& c : cases) {
         ShowWindow(-c.halfWidth, c.halfWidth, -c.halfWidth / 2.0, c.halfWidth / 2.0);
-        EXPECT_EQ(engine.NumGridPointsX(), c.countX) << c.halfWidth;
-        EXPECT_EQ(engine.NumGridPointsY(), c.countY) << c.halfWidth;
-        EXPECT_EQ(!engine.GetSnapGridPoints().empty(), c.shown) << c.halfWidth;
+        EXPECT_EQ(engine.objView.NumGridPointsX(), c.countX) << c.halfWidth;
+        EXPECT_EQ(engine.objView.NumGridPointsY(), c.countY) << c.halfWidth;
+        EXPECT_EQ(!engine.objView.GetSnapGridPoints().empty(), c.shown) << c.halfWidth;
     }
     // A spacing of zero gives a clamped count, not an undefined one.
-    engine.dSnapGridSpacing = 0.0;
-    EXPECT_EQ(engine.NumGridPointsX(), 2147483647);
+    engine.objView.dSnapGridSpacing = 0.0;
+    EXPECT_EQ(engine.objView.NumGridPointsX(), 2147483647);
 }
 
 TEST_F(SnapGridTest, GridPointsLieOnMultiplesInsideThePanelOffTheAxes)
 {
     ShowWindow(-200.0, 200.0, -100.0, 100.0); // half a foot per pixel
-    const std::vector<IPOINT> points = engine.GetSnapGridPoints();
+    const std::vector<IPOINT> points = engine.objView.GetSnapGridPoints();
     // x from -200 to 190 without 0 (39 columns; 200 is the panel's edge),
     // y from -90 to 100 without 0 (19 rows; -100 is the panel's edge).
     EXPECT_EQ(points.size(), 39u * 19u);
@@ -115,6 +115,6 @@ TEST_F(SnapGridTest, GridPointsLieOnMultiplesInsideThePanelOffTheAxes)
         EXPECT_EQ((p.y - 200) % 20, 0);
     }
 
-    engine.bSnapToGrid = false;
-    EXPECT_TRUE(engine.GetSnapGridPoints().empty());
+    engine.objView.bSnapToGrid = false;
+    EXPECT_TRUE(engine.objView.GetSnapGridPoints().empty());
 }

@@ -14,8 +14,8 @@ TEST_F(ViewTransformsTest, FittedWindowMapsCornersAndOriginToTheExpectedPixels)
 {
     // 800 x 400 pixels showing 4000 x 2000 world units: 5 units per pixel.
     ShowWindow(-2000.0, 2000.0, -1000.0, 1000.0);
-    EXPECT_DOUBLE_EQ(engine.CurrentScaleX, 5.0);
-    EXPECT_DOUBLE_EQ(engine.CurrentScaleY, 5.0);
+    EXPECT_DOUBLE_EQ(engine.objView.CurrentScaleX, 5.0);
+    EXPECT_DOUBLE_EQ(engine.objView.CurrentScaleY, 5.0);
 
     const struct {
         double x, y;
@@ -28,13 +28,13 @@ TEST_F(ViewTransformsTest, FittedWindowMapsCornersAndOriginToTheExpectedPixels)
     for (const auto& c : cases) {
         int px = 0;
         int py = 0;
-        engine.Trans2Screen(c.x, c.y, px, py);
+        engine.objView.Trans2Screen(c.x, c.y, px, py);
         EXPECT_EQ(px, c.px) << c.x << ", " << c.y;
         EXPECT_EQ(py, c.py) << c.x << ", " << c.y;
     }
     double x = 0.0;
     double y = 0.0;
-    engine.Trans2World(600, 300, x, y);
+    engine.objView.Trans2World(600, 300, x, y);
     EXPECT_DOUBLE_EQ(x, 1000.0);
     EXPECT_DOUBLE_EQ(y, -500.0);
 }
@@ -56,14 +56,14 @@ TEST_F(ViewTransformsTest, WorldToScreenToWorldStaysWithinOnePixel)
     };
     for (const auto& w : windows) {
         ResizePanel(w.width, w.height);
-        engine.YX_ratio = w.ratio;
+        engine.objView.YX_ratio = w.ratio;
         ShowWindow(w.left, w.right, w.bottom, w.top);
         SCOPED_TRACE(::testing::Message()
                      << w.width << "x" << w.height << " [" << w.left << ", " << w.right << "] x ["
                      << w.bottom << ", " << w.top << "] ratio " << w.ratio);
 
         // The whole requested rectangle is visible and one side fits exactly.
-        const DRECT& seen = engine.rCurrentZoomRectangle;
+        const DRECT& seen = engine.objView.rCurrentZoomRectangle;
         const double tol = 1e-9 * (std::fabs(w.left) + std::fabs(w.right) + std::fabs(w.top) +
                                    std::fabs(w.bottom) + 1.0);
         EXPECT_LE(seen.left, w.left + tol);
@@ -73,7 +73,7 @@ TEST_F(ViewTransformsTest, WorldToScreenToWorldStaysWithinOnePixel)
         const bool widthFits = std::fabs((seen.right - seen.left) - (w.right - w.left)) <= tol;
         const bool heightFits = std::fabs((seen.top - seen.bottom) - (w.top - w.bottom)) <= tol;
         EXPECT_TRUE(widthFits || heightFits);
-        EXPECT_NEAR(engine.CurrentScaleY / engine.CurrentScaleX, w.ratio, 1e-12);
+        EXPECT_NEAR(engine.objView.CurrentScaleY / engine.objView.CurrentScaleX, w.ratio, 1e-12);
 
         for (int i = 0; i <= 8; ++i) {
             for (int j = 0; j <= 8; ++j) {
@@ -81,12 +81,12 @@ TEST_F(ViewTransformsTest, WorldToScreenToWorldStaysWithinOnePixel)
                 const double y = w.bottom + (w.top - w.bottom) * j / 8.0;
                 int px = 0;
                 int py = 0;
-                engine.Trans2Screen(x, y, px, py);
+                engine.objView.Trans2Screen(x, y, px, py);
                 double bx = 0.0;
                 double by = 0.0;
-                engine.Trans2World(px, py, bx, by);
-                EXPECT_LE(std::fabs(bx - x), engine.CurrentScaleX * (1.0 + 1e-9)) << x;
-                EXPECT_LE(std::fabs(by - y), engine.CurrentScaleY * (1.0 + 1e-9)) << y;
+                engine.objView.Trans2World(px, py, bx, by);
+                EXPECT_LE(std::fabs(bx - x), engine.objView.CurrentScaleX * (1.0 + 1e-9)) << x;
+                EXPECT_LE(std::fabs(by - y), engine.objView.CurrentScaleY * (1.0 + 1e-9)) << y;
             }
         }
     }
@@ -97,17 +97,17 @@ TEST_F(ViewTransformsTest, ScreenToWorldToScreenKeepsEveryPixel)
     // Scales that are not exact binary fractions: plain truncation would
     // lose a pixel to rounding now and then.
     for (const double scale : {0.1, 1.0 / 3.0, 0.7, 12.3}) {
-        engine.CurrentScaleX = scale;
-        engine.CurrentScaleY = scale * 1.1;
-        engine.WOriginX = -123.4;
-        engine.WOriginY = 56.7;
+        engine.objView.CurrentScaleX = scale;
+        engine.objView.CurrentScaleY = scale * 1.1;
+        engine.objView.WOriginX = -123.4;
+        engine.objView.WOriginY = 56.7;
         for (int p = -50; p <= 900; ++p) {
             double x = 0.0;
             double y = 0.0;
-            engine.Trans2World(p, p, x, y);
+            engine.objView.Trans2World(p, p, x, y);
             int px = 0;
             int py = 0;
-            engine.Trans2Screen(x, y, px, py);
+            engine.objView.Trans2Screen(x, y, px, py);
             ASSERT_EQ(px, p) << "scale " << scale;
             ASSERT_EQ(py, p) << "scale " << scale;
         }
@@ -128,40 +128,40 @@ TEST_F(ViewTransformsTest, PixelsAreClampedAndNeverUndefined)
         {-kInf, iMin, iMax},   {kNaN, 0, 0},           {1.0e11, iMax, iMin},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(engine.WPtoDPX(c.world), c.px) << c.world;
-        EXPECT_EQ(engine.WPtoDPY(c.world), c.py) << c.world;
+        EXPECT_EQ(engine.objView.WPtoDPX(c.world), c.px) << c.world;
+        EXPECT_EQ(engine.objView.WPtoDPY(c.world), c.py) << c.world;
     }
-    EXPECT_EQ(engine.WLength2DLengthX(1.0e300), iMax);
-    EXPECT_EQ(engine.WLength2DLengthY(-1.0e300), iMin);
-    EXPECT_EQ(engine.WLength2DLengthX(kNaN), 0);
-    EXPECT_EQ(engine.WLength2DLengthX(12.0), 2);
+    EXPECT_EQ(engine.objView.WLength2DLengthX(1.0e300), iMax);
+    EXPECT_EQ(engine.objView.WLength2DLengthY(-1.0e300), iMin);
+    EXPECT_EQ(engine.objView.WLength2DLengthX(kNaN), 0);
+    EXPECT_EQ(engine.objView.WLength2DLengthX(12.0), 2);
     int length = 0;
-    engine.WLength2DLengthY(-12.0, length);
+    engine.objView.WLength2DLengthY(-12.0, length);
     EXPECT_EQ(length, -2);
     double world = 0.0;
-    engine.DLength2WLengthX(7, world);
+    engine.objView.DLength2WLengthX(7, world);
     EXPECT_DOUBLE_EQ(world, 35.0);
-    EXPECT_DOUBLE_EQ(engine.DLength2WLengthY(-3), -15.0);
+    EXPECT_DOUBLE_EQ(engine.objView.DLength2WLengthY(-3), -15.0);
 }
 
 TEST_F(ViewTransformsTest, MapBitmapConversionsUseTheImageMapping)
 {
-    engine.BMP_WOriginX = 1000.0;
-    engine.BMP_WOriginY = 5000.0;
-    engine.BMP_ScaleX = 2.0;
-    engine.BMP_ScaleY = 3.0;
+    engine.objView.BMP_WOriginX = 1000.0;
+    engine.objView.BMP_WOriginY = 5000.0;
+    engine.objView.BMP_ScaleX = 2.0;
+    engine.objView.BMP_ScaleY = 3.0;
     double x = 0.0;
     double y = 0.0;
-    engine.BMPtoWP(10, 20, x, y);
+    engine.objView.BMPtoWP(10, 20, x, y);
     EXPECT_DOUBLE_EQ(x, 1020.0);
     EXPECT_DOUBLE_EQ(y, 4940.0);
     int bx = 0;
     int by = 0;
-    engine.WPtoBMP(1020.0, 4940.0, bx, by);
+    engine.objView.WPtoBMP(1020.0, 4940.0, bx, by);
     EXPECT_EQ(bx, 10);
     EXPECT_EQ(by, 20);
     // A scale of zero (no image mapping) gives clamped pixels, not UB.
-    engine.BMP_ScaleX = 0.0;
-    EXPECT_EQ(engine.WPtoBMPX(1020.0), 2147483647);
-    EXPECT_EQ(engine.WPtoBMPX(1000.0), 0);
+    engine.objView.BMP_ScaleX = 0.0;
+    EXPECT_EQ(engine.objView.WPtoBMPX(1020.0), 2147483647);
+    EXPECT_EQ(engine.objView.WPtoBMPX(1000.0), 0);
 }

@@ -73,7 +73,7 @@ TEST_F(AxesTest, LabelsAreOrangeBesideTheirLines)
 
 TEST_F(AxesTest, TheSnapGridShowsDotsWhenItIsCoarseEnough)
 {
-    engine.dSnapGridSpacing = 250.0; // 10 points across
+    engine.objView.dSnapGridSpacing = 250.0; // 10 points across
     const QImage frame = Render();
     const QPoint dot = Pixel(250.0, 250.0);
     EXPECT_EQ(frame.pixel(dot), qRgb(0, 0, 0));
@@ -81,6 +81,6 @@ TEST_F(AxesTest, TheSnapGridShowsDotsWhenItIsCoarseEnough)
     // None on the axes.
     EXPECT_NE(frame.pixel(Pixel(0.0, 750.0)), qRgb(0, 0, 0));
 
-    engine.bSnapToGrid = false;
+    engine.objView.bSnapToGrid = false;
     EXPECT_EQ(Render().pixel(dot), kWhite);
 }

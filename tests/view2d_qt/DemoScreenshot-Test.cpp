@@ -14,7 +14,7 @@ class DemoScreenshotTest : public RenderFixture {
         panel.height = 800;
         rt.bUsingDirectDraw = renderer->InitializeDrawingBuffer(panel.width, panel.height);
         demo::BuildDemoModel(engine);
-        engine.ZoomExtents();
+        engine.objView.ZoomExtents();
     }
 };
 } // namespace
@@ -34,7 +34,7 @@ TEST_F(DemoScreenshotTest, TheDemoModelIsDrawnAndSavedAsAPicture)
     }
     // The composite zone around the well shows white (its region is cut).
     const QPoint well = Pixel(demo::DemoFacts::kWellX, demo::DemoFacts::kWellY);
-    const int zoneRadius = engine.WLength2DLengthY(demo::DemoFacts::kCompositeRadius);
+    const int zoneRadius = engine.objView.WLength2DLengthY(demo::DemoFacts::kCompositeRadius);
     EXPECT_EQ(frame.pixel(well + QPoint(0, zoneRadius / 2)), qRgb(255, 255, 255));
     EXPECT_EQ(model.WellConfig.iXPosition, well.x());
     // The deviated well's trajectory leaves towards its exit point.
@@ -60,7 +60,7 @@ TEST_F(DemoScreenshotTest, TheThirdSubLayerLeavesTheInactiveRegionUnfilled)
 TEST_F(DemoScreenshotTest, TheDemoModelsVertexListsResolve)
 {
     // The same vertex lists serve the pointer tests.
-    engine.PreparePaint();
+    engine.objView.PreparePaint();
     REGION_VERTICES vertices;
     for (int r = 0; r < demo::DemoFacts::kRegions; ++r)
         EXPECT_TRUE(engine.MakeAReservoirRegion(vertices, r)) << r;
@@ -69,7 +69,7 @@ TEST_F(DemoScreenshotTest, TheDemoModelsVertexListsResolve)
 TEST_F(DemoScreenshotTest, TheLargestModelIsDrawnWithEveryRegionInItsColour)
 {
     demo::BuildMaximalModel(engine);
-    engine.ZoomExtents();
+    engine.objView.ZoomExtents();
     const QImage frame = Render();
     EXPECT_EQ(model.ResGeometry.iNumNodes, 1000);
     ASSERT_EQ(model.ReservoirAreal.iNumRegions, 99);

@@ -54,7 +54,7 @@ TEST_F(LabelsTest, LabelsAreHiddenWhenNodeNumbersAreOff)
 TEST_F(LabelsTest, AHighlightedNodeHasALargerFilledBoxWithWhiteText)
 {
     const QImage plain = Render();
-    engine.HighLightNode(true, 3);
+    engine.objView.HighLightNode(true, 3);
     const QImage frame = Render();
     const QPoint node3 = Pixel(1000.0, 1000.0);
     const QFontMetrics metrics(renderer->DrawingTools.objHightLightNodeFont, &frame);
@@ -68,18 +68,18 @@ TEST_F(LabelsTest, AHighlightedNodeHasALargerFilledBoxWithWhiteText)
     // Highlights show only with the labels.
     rt.bShowNodeID = false;
     const QImage hidden = Render();
-    engine.NoHighLight();
+    engine.objView.NoHighLight();
     EXPECT_TRUE(Render() == hidden);
 }
 
 TEST_F(LabelsTest, SelectedObjectsAreDrawnAsHighlighted)
 {
-    engine.HighLightEdge(true, 1);
+    engine.objView.HighLightEdge(true, 1);
     const QImage highlighted = Render();
-    engine.NoHighLight();
-    engine.bSomethingSelected = true;
-    engine.iSelectedEdge = 1;
+    engine.objView.NoHighLight();
+    engine.RTData->bSomethingSelected = true;
+    engine.RTData->iSelectedEdge = 1;
     EXPECT_TRUE(Render() == highlighted);
-    engine.UnSelectAll();
+    engine.objView.UnSelectAll();
     EXPECT_FALSE(Render() == highlighted);
 }

@@ -154,18 +154,18 @@ TEST_F(OutlineTest, NoFlowSegmentsAreThickForegroundLines)
 
 TEST_F(OutlineTest, AHighlightedOrMovedOutlineIsFiveWide)
 {
-    engine.HighLightReservoirOutline(true);
+    engine.objView.HighLightReservoirOutline(true);
     const auto across = Column(Render(), Pixel(-500.0, 0.0).x(), 440, 460);
     EXPECT_EQ(Count(across, kBlack), 5);
-    engine.NoHighLight();
-    engine.MovingReservoir(true, 0);
-    engine.HighLightReservoirOutline(false);
+    engine.objView.NoHighLight();
+    engine.objView.MovingReservoir(true, 0);
+    engine.objView.HighLightReservoirOutline(false);
     EXPECT_EQ(Count(Column(Render(), Pixel(-500.0, 0.0).x(), 440, 460), kBlack), 5);
 }
 
 TEST_F(OutlineTest, AHighlightedEdgeIsFiveWideAndOtherEdgesStayThin)
 {
-    engine.HighLightEdge(true, 1); // edge 1 -> 2
+    engine.objView.HighLightEdge(true, 1); // edge 1 -> 2
     const QImage frame = Render();
     EXPECT_EQ(Count(Column(frame, Pixel(500.0, 0.0).x(), 440, 460), kBlack), 5);
     EXPECT_EQ(Count(Column(frame, Pixel(-500.0, 0.0).x(), 440, 460), kBlack), 2);
@@ -175,23 +175,23 @@ TEST_F(OutlineTest, HighlightsWithIndicesOutsideTheModelDrawNothing)
 {
     rt.bShowNodeID = true;
     const QImage plain = Render();
-    engine.HighLightEdge(true, 57);
+    engine.objView.HighLightEdge(true, 57);
     EXPECT_TRUE(Render() == plain);
-    engine.HighLightLine(true, 399);
+    engine.objView.HighLightLine(true, 399);
     EXPECT_TRUE(Render() == plain);
-    engine.HighLightNode(true, -4);
+    engine.objView.HighLightNode(true, -4);
     EXPECT_TRUE(Render() == plain);
-    engine.NoHighLight();
-    engine.bSomethingSelected = true;
-    engine.iSelectedEdge = 6;
-    engine.iSelectedNode = 1000;
-    engine.iSelectedLine = 1;
+    engine.objView.NoHighLight();
+    engine.RTData->bSomethingSelected = true;
+    engine.RTData->iSelectedEdge = 6;
+    engine.RTData->iSelectedNode = 1000;
+    engine.RTData->iSelectedLine = 1;
     EXPECT_TRUE(Render() == plain);
 }
 
 TEST_F(OutlineTest, AHighlightedLineIsADottedStraightLine)
 {
-    engine.HighLightLine(true, 0);
+    engine.objView.HighLightLine(true, 0);
     const QImage frame = Render();
     int black = 0;
     int other = 0;
@@ -208,9 +208,9 @@ TEST_F(OutlineTest, AHighlightedLineIsADottedStraightLine)
 
 TEST_F(OutlineTest, TheMovementArrowShowsOnlyForAMovementOfNonZeroLength)
 {
-    engine.HighLightNode(true, 0);
+    engine.objView.HighLightNode(true, 0);
     const QImage highlighted = Render();
-    engine.MovingNode(true, 0);
+    engine.objView.MovingNode(true, 0);
     rt.ptMovementArrowStart = IPOINT{200, 200};
     rt.ptMovementArrowEnd = IPOINT{200, 200};
     EXPECT_TRUE(Render() == highlighted);

@@ -17,7 +17,7 @@ TEST_F(PrintingTest, ThePrintedFrameIsTheShownFrameOnWhite)
     EXPECT_EQ(printed.pixel(2, 2), qRgb(255, 255, 255));
     EXPECT_TRUE(printed.convertToFormat(QImage::Format_RGB32) ==
                 shown.convertToFormat(QImage::Format_RGB32));
-    EXPECT_FALSE(engine.bPrinting);
+    EXPECT_FALSE(engine.objView.bPrinting);
     // The panel's buffer is left as it was.
     EXPECT_TRUE(renderer->Buffer() == buffer);
 }
@@ -40,7 +40,7 @@ TEST_F(PrintingTest, ATemplatePreviewPrintsNothing)
 {
     rt.bTemplatePreview = true;
     EXPECT_TRUE(renderer->RenderPrintFrame().isNull());
-    EXPECT_FALSE(engine.bPrinting);
+    EXPECT_FALSE(engine.objView.bPrinting);
 }
 
 TEST_F(PrintingTest, TheElevationViewDrawsNoPlan)

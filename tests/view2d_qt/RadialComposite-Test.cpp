@@ -12,7 +12,7 @@ class RadialCompositeTest : public RenderFixture {
         rt.bShowNodeID = false;
         model.ResGeometry.iNumRadialRegions = 2;
         model.ResGeometry.dRegionWidths[0] = 100.0;
-        engine.AssignColoursToRegionsByIndex(); // zone 0, region 0 -> 1, region 1 -> 2
+        engine.objView.AssignColoursToRegionsByIndex(); // zone 0, region 0 -> 1, region 1 -> 2
     }
     // Inside the zone, clear of the well symbol.
     QPoint InZone() const { return QPoint(150 + 12, 150); }

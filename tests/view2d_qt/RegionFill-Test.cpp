@@ -162,7 +162,7 @@ TEST_F(RegionFillTest, AnExtremeZoomStillDraws)
 {
     // A window of a few millionths of a unit: every node lies billions of
     // pixels away and the panel lies inside region 0.
-    engine.rCurrentZoomRectangle = DRECT{-300.0001, -700.0001, -299.9999, -699.9999};
+    engine.objView.rCurrentZoomRectangle = DRECT{-300.0001, -700.0001, -299.9999, -699.9999};
     rt.iAlphaBlending = 255;
     const QImage frame = Render();
     EXPECT_EQ(frame.pixel(250, 250), qRgb(0, 0, 255));

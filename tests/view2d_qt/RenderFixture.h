@@ -61,9 +61,9 @@ class RenderFixture : public ModelFixture {
     {
         GuiApplication();
         engine.SetDrawingPanel(&panel);
-        engine.bSetZoomWindow = true;
-        engine.rCurrentZoomRectangle = DRECT{-1250.0, -1250.0, 1250.0, 1250.0};
-        engine.SetZoomWindow();
+        engine.objView.bSetZoomWindow = true;
+        engine.objView.rCurrentZoomRectangle = DRECT{-1250.0, -1250.0, 1250.0, 1250.0};
+        engine.objView.SetZoomWindow();
         renderer = std::make_unique<CPlanViewRenderer>(engine);
         rt.bUsingDirectDraw = renderer->InitializeDrawingBuffer(panel.width, panel.height);
     }
@@ -84,7 +84,7 @@ class RenderFixture : public ModelFixture {
     {
         int px = 0;
         int py = 0;
-        engine.Trans2Screen(x, y, px, py);
+        engine.objView.Trans2Screen(x, y, px, py);
         return QPoint(px, py);
     }
 
@@ -125,7 +125,7 @@ class RenderFixture : public ModelFixture {
         SetRegion(0, {0, 1, 4, 5});
         SetRegion(1, {1, 2, 3, 4});
         model.ReservoirAreal.iNumRegions = 2;
-        engine.AssignColoursToRegionsByIndex();
+        engine.objView.AssignColoursToRegionsByIndex();
         // The well in region 0, away from the test points.
         model.WellConfig.dXPosition = -500.0;
         model.WellConfig.dYPosition = 500.0;

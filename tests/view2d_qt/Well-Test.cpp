@@ -168,7 +168,7 @@ TEST_F(WellTest, AMovingWellShowsItsClearanceAndDirection)
     model.WellConfig.dDeviation = 30.0;
     model.WellConfig.dAzimuth = 90.0;
     const QImage still = Render();
-    engine.MovingWell(true);
+    engine.objView.MovingWell(true);
     const QImage moving = Render();
     const QPoint entry(150, 150);
     // The clearance at 1.2 times the damage radius: 24 pixels across the

@@ -120,6 +120,41 @@ class CReservoirData {
     double dOriginalYMin = 0.0;
     double dOriginalYMax = 0.0;
 
+    // Interaction: the mouse mode, what is being moved, highlighted or
+    // selected, and the line being drawn. An edge is the outline segment from
+    // outline node i to node i + 1 (the last one closes back to node 0); a
+    // line is an internal line; -1 is none.
+    int32_t iMouseMode = 2;
+    bool bMovingRes = false;
+    bool bMovingNode = false;
+    bool bMovingEdge = false;
+    bool bMovingLine = false;
+    bool bMovingWell = false;
+    bool bMovingSomething = false;
+    bool bHighlightNode = false;
+    bool bHighlightEdge = false;
+    bool bHighlightWell = false;
+    bool bHighlightLine = false;
+    bool bSomethingWasHighlighted = false;
+    bool bSomethingSelected = false;
+    bool bLockXorYMovement = false;
+    int32_t iSelectedEdge = -1;
+    int32_t iSelectedLine = -1;
+    int32_t iSelectedWell = -1;
+    bool bDrawingLine = false;
+    bool bLineDrawn = false;
+    bool bCanBackSpace = false;
+    int32_t iMovingNode = -1;
+    int32_t iMovingEdge = -1;
+    int32_t iMovingLine = -1;
+    bool bHighlightAllEdges = false;
+    int32_t iHighlightNode = -1;
+    int32_t iHighlightEdge = -1;
+    int32_t iHighlightLine = -1;
+    // An axis was grabbed by bCheckIfXYAxis; the interaction clears them.
+    bool bMovingXAxis = false;
+    bool bMovingYAxis = false;
+
     // Mouse interaction
     IPOINT ptStart;
     IPOINT ptEnd;

@@ -21,6 +21,10 @@ struct REGIONAL_MATERIAL_PROPS {
     bool bActive = true;
 };
 
+// True when two materials hold the same rock and fluid values (each within
+// 1e-7); the principal direction and the activity do not count.
+bool bCompareMaterialProps(const REGIONAL_MATERIAL_PROPS& m1, const REGIONAL_MATERIAL_PROPS& m2);
+
 // Copies the rock and fluid values of a material: everything but the
 // principal direction and the activity (what the material clipboard holds).
 inline void CopyRockAndFluid(const REGIONAL_MATERIAL_PROPS& from, REGIONAL_MATERIAL_PROPS& to)

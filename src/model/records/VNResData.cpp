@@ -32,3 +32,18 @@ int VNResData::MaterialColumnsInUse() const
     const int columns = ResGeometry.iNumRadialRegions + ReservoirAreal.iNumRegions - 1;
     return std::clamp(columns, 1, std::max(1, MaterialProperties.Regional.Regions()));
 }
+
+double VNResData::GetMaxDamageRadius(int& iSubLayer) const
+{
+    const int layers = std::clamp(ResGeometry.iNumSubLayers, 0, vn::kMaxSubLayers);
+    double largest = 0.0;
+    iSubLayer = -1;
+    for (int k = 0; k < layers; ++k) {
+        const double radius = MaterialProperties.Well[k].dDamageRadius;
+        if (radius > largest) {
+            largest = radius;
+            iSubLayer = k;
+        }
+    }
+    return largest;
+}

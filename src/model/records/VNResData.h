@@ -51,4 +51,7 @@ struct VNResData {
     int RegionsInUse() const;
     int SubLayersInUse() const;
     int MaterialColumnsInUse() const;
+    // The largest damage radius over the sub-layers and its sub-layer (-1 and
+    // 0.0 when none is positive).
+    double GetMaxDamageRadius(int& iSubLayer) const;
 };

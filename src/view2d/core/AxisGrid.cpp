@@ -4,7 +4,7 @@
 #include "view2d/core/AxisGrid.h"
 
 #include "base/UnitConversion.h"
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
 #include <array>
@@ -94,7 +94,7 @@ std::string vn::AxisLabelText(double userValue, double userSpacing)
     return text;
 }
 
-AXIS_GRID C2DCalculation::GetAxisGrid()
+AXIS_GRID CViewWindow::GetAxisGrid()
 {
     if (NeedNewGridSpacing)
         DetermineScreenGridSpacing();

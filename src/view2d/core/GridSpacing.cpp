@@ -1,7 +1,7 @@
 // Spacing of the labelled axis grid: about a tenth of the longer panel side,
 // rounded to 1, 2, 4 or 5 times a power of ten in the user's length unit.
 #include "base/UnitConversion.h"
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
 #include <array>
@@ -17,11 +17,11 @@ double RoundedWorldSpacing(double worldLength)
     const TITLE_DATA& title = CUnitConversion::bGetTitleData(kLengthTitle);
     const double user = CUnitConversion::fConvertInternalToUserUnit(title, worldLength);
     return CUnitConversion::fConvertUserToInternalUnit(title,
-                                                       C2DCalculation::GetRoundedGridSpacing(user));
+                                                       CViewWindow::GetRoundedGridSpacing(user));
 }
 } // namespace
 
-void C2DCalculation::DetermineScreenGridSpacing()
+void CViewWindow::DetermineScreenGridSpacing()
 {
     const int W = ScreenWidth();
     const int H = ScreenHeight();
@@ -37,7 +37,7 @@ void C2DCalculation::DetermineScreenGridSpacing()
     NeedNewGridSpacing = false;
 }
 
-double C2DCalculation::GetRoundedGridSpacing(double d)
+double CViewWindow::GetRoundedGridSpacing(double d)
 {
     // Nothing nice can be made of a spacing that is not a positive number;
     // the grid drawing skips it.

@@ -1,147 +1,147 @@
 // What the plan view marks: the object being moved, the object under the
 // pointer and the selection. The drawing reads these flags.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 
-void C2DCalculation::MovingWell(bool b)
+void CViewWindow::MovingWell(bool b)
 {
-    bMovingWell = b;
+    RTData->bMovingWell = b;
     if (b) {
-        bMovingNode = false;
-        bMovingEdge = false;
-        bMovingLine = false;
-        bMovingSomething = true;
+        RTData->bMovingNode = false;
+        RTData->bMovingEdge = false;
+        RTData->bMovingLine = false;
+        RTData->bMovingSomething = true;
     }
     HighLightWell(b);
 }
 
-void C2DCalculation::MovingNode(bool b, int i)
+void CViewWindow::MovingNode(bool b, int i)
 {
-    bMovingNode = b;
+    RTData->bMovingNode = b;
     if (b) {
-        iMovingNode = i;
-        bMovingWell = false;
-        bMovingEdge = false;
-        bMovingLine = false;
-        bMovingSomething = true;
+        RTData->iMovingNode = i;
+        RTData->bMovingWell = false;
+        RTData->bMovingEdge = false;
+        RTData->bMovingLine = false;
+        RTData->bMovingSomething = true;
     }
     HighLightNode(b, i);
 }
 
-void C2DCalculation::MovingLine(bool b, int i)
+void CViewWindow::MovingLine(bool b, int i)
 {
-    bMovingLine = b;
+    RTData->bMovingLine = b;
     if (b) {
-        iMovingLine = i;
-        bMovingWell = false;
-        bMovingNode = false;
-        bMovingEdge = false;
-        bMovingSomething = true;
+        RTData->iMovingLine = i;
+        RTData->bMovingWell = false;
+        RTData->bMovingNode = false;
+        RTData->bMovingEdge = false;
+        RTData->bMovingSomething = true;
     }
     HighLightLine(b, i);
 }
 
-void C2DCalculation::MovingEdge(bool b, int i)
+void CViewWindow::MovingEdge(bool b, int i)
 {
-    bMovingEdge = b;
+    RTData->bMovingEdge = b;
     if (b) {
-        iMovingEdge = i;
-        bMovingRes = false;
-        bMovingWell = false;
-        bMovingNode = false;
-        bMovingLine = false;
-        bMovingSomething = true;
+        RTData->iMovingEdge = i;
+        RTData->bMovingRes = false;
+        RTData->bMovingWell = false;
+        RTData->bMovingNode = false;
+        RTData->bMovingLine = false;
+        RTData->bMovingSomething = true;
     }
     HighLightEdge(b, i);
 }
 
-void C2DCalculation::MovingReservoir(bool b, int i)
+void CViewWindow::MovingReservoir(bool b, int i)
 {
-    bMovingRes = b;
+    RTData->bMovingRes = b;
     if (b) {
-        iMovingEdge = i;
-        bMovingWell = false;
-        bMovingNode = false;
-        bMovingEdge = false;
-        bMovingLine = false;
-        bMovingSomething = true;
+        RTData->iMovingEdge = i;
+        RTData->bMovingWell = false;
+        RTData->bMovingNode = false;
+        RTData->bMovingEdge = false;
+        RTData->bMovingLine = false;
+        RTData->bMovingSomething = true;
     }
     HighLightReservoirOutline(b);
 }
 
-void C2DCalculation::HighLightWell(bool b)
+void CViewWindow::HighLightWell(bool b)
 {
-    bHighlightWell = b;
+    RTData->bHighlightWell = b;
     if (b) {
-        bHighlightNode = false;
-        bHighlightEdge = false;
-        bHighlightLine = false;
-        bSomethingWasHighlighted = true;
+        RTData->bHighlightNode = false;
+        RTData->bHighlightEdge = false;
+        RTData->bHighlightLine = false;
+        RTData->bSomethingWasHighlighted = true;
     }
 }
 
-void C2DCalculation::HighLightNode(bool b, int i)
+void CViewWindow::HighLightNode(bool b, int i)
 {
-    bHighlightNode = b;
+    RTData->bHighlightNode = b;
     if (b) {
-        iHighlightNode = i;
-        bHighlightWell = false;
-        bHighlightEdge = false;
-        bHighlightLine = false;
-        bSomethingWasHighlighted = true;
+        RTData->iHighlightNode = i;
+        RTData->bHighlightWell = false;
+        RTData->bHighlightEdge = false;
+        RTData->bHighlightLine = false;
+        RTData->bSomethingWasHighlighted = true;
     }
 }
 
-void C2DCalculation::HighLightLine(bool b, int i)
+void CViewWindow::HighLightLine(bool b, int i)
 {
-    bHighlightLine = b;
+    RTData->bHighlightLine = b;
     if (b) {
-        iHighlightLine = i;
-        bHighlightWell = false;
-        bHighlightNode = false;
-        bHighlightEdge = false;
-        bSomethingWasHighlighted = true;
+        RTData->iHighlightLine = i;
+        RTData->bHighlightWell = false;
+        RTData->bHighlightNode = false;
+        RTData->bHighlightEdge = false;
+        RTData->bSomethingWasHighlighted = true;
     }
 }
 
-void C2DCalculation::HighLightEdge(bool b, int i)
+void CViewWindow::HighLightEdge(bool b, int i)
 {
-    bHighlightEdge = b;
+    RTData->bHighlightEdge = b;
     if (b) {
-        iHighlightEdge = i;
-        bHighlightWell = false;
-        bHighlightNode = false;
-        bHighlightLine = false;
-        bSomethingWasHighlighted = true;
+        RTData->iHighlightEdge = i;
+        RTData->bHighlightWell = false;
+        RTData->bHighlightNode = false;
+        RTData->bHighlightLine = false;
+        RTData->bSomethingWasHighlighted = true;
     }
 }
 
-void C2DCalculation::HighLightReservoirOutline(bool b)
+void CViewWindow::HighLightReservoirOutline(bool b)
 {
-    bHighlightAllEdges = b;
+    RTData->bHighlightAllEdges = b;
     if (b) {
-        bHighlightWell = false;
-        bHighlightNode = false;
-        bHighlightEdge = false;
-        bHighlightLine = false;
-        bSomethingWasHighlighted = true;
+        RTData->bHighlightWell = false;
+        RTData->bHighlightNode = false;
+        RTData->bHighlightEdge = false;
+        RTData->bHighlightLine = false;
+        RTData->bSomethingWasHighlighted = true;
     }
 }
 
-void C2DCalculation::NoHighLight()
+void CViewWindow::NoHighLight()
 {
-    bHighlightWell = false;
-    bHighlightNode = false;
-    bHighlightEdge = false;
-    bHighlightLine = false;
-    bHighlightAllEdges = false;
-    bSomethingWasHighlighted = false;
+    RTData->bHighlightWell = false;
+    RTData->bHighlightNode = false;
+    RTData->bHighlightEdge = false;
+    RTData->bHighlightLine = false;
+    RTData->bHighlightAllEdges = false;
+    RTData->bSomethingWasHighlighted = false;
 }
 
-void C2DCalculation::UnSelectAll()
+void CViewWindow::UnSelectAll()
 {
-    bSomethingSelected = false;
-    iSelectedNode = -1;
-    iSelectedEdge = -1;
-    iSelectedLine = -1;
-    iSelectedWell = -1;
+    RTData->bSomethingSelected = false;
+    RTData->iSelectedNode = -1;
+    RTData->iSelectedEdge = -1;
+    RTData->iSelectedLine = -1;
+    RTData->iSelectedWell = -1;
 }

@@ -1,7 +1,7 @@
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 
 // Returns the map backdrop to "no map" with the default map extents.
-void C2DCalculation::InitUTMSystem()
+void CViewWindow::InitUTMSystem()
 {
     RTData->szMapFileName = "No-map-file";
     RTData->bUsingMap = false;

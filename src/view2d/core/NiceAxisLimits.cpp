@@ -1,6 +1,6 @@
 // Nice axis limits: extents taken from a template are widened to round
 // numbers with a round tick between them.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ bool NearlyEqual(double a, double b)
 }
 } // namespace
 
-double C2DCalculation::RND2(double dValue, double dTick, int iDirection, int iPower)
+double CViewWindow::RND2(double dValue, double dTick, int iDirection, int iPower)
 {
     int power = iPower;
     if (power == 0 && std::isfinite(dTick) && dTick > 0.0)
@@ -45,7 +45,7 @@ double C2DCalculation::RND2(double dValue, double dTick, int iDirection, int iPo
     return std::remainder(dValue, unit) > 1e-14 ? down + unit : dValue;
 }
 
-double C2DCalculation::GetNiceMinNumber(double dMin, double dMax)
+double CViewWindow::GetNiceMinNumber(double dMin, double dMax)
 {
     // 1. Zero and multiples of ten are nice already.
     if (dMin == 0.0 || !std::isfinite(dMin) || std::fmod(dMin, 10.0) == 0.0)
@@ -128,7 +128,7 @@ double C2DCalculation::GetNiceMinNumber(double dMin, double dMax)
     return sign * v;
 }
 
-double C2DCalculation::GetNiceBlockSize(double dBlock, double dRange)
+double CViewWindow::GetNiceBlockSize(double dBlock, double dRange)
 {
     const double b = dBlock;
     if (!(b > 0.0) || !std::isfinite(b))
@@ -203,7 +203,7 @@ double C2DCalculation::GetNiceBlockSize(double dBlock, double dRange)
     return c;
 }
 
-void C2DCalculation::CosmeticScaling2(double& dMin, double& dMax, int iTicks)
+void CViewWindow::CosmeticScaling2(double& dMin, double& dMax, int iTicks)
 {
     // 1. An empty axis gets a unit range.
     if (dMin == 0.0 && dMax == 0.0) {

@@ -1,10 +1,10 @@
 // The parts of a repaint that do not draw: the screen rectangle, the fit of
 // the window, the map's placement and the nodes' pixel positions.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 
 #include <algorithm>
 
-bool C2DCalculation::PreparePaint()
+bool CViewWindow::PreparePaint()
 {
     // A template preview owns the panel meanwhile.
     if (RTData->bTemplatePreview)
@@ -19,7 +19,7 @@ bool C2DCalculation::PreparePaint()
     return true;
 }
 
-void C2DCalculation::ReCalcScreenCoords()
+void CViewWindow::ReCalcScreenCoords()
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
@@ -29,17 +29,17 @@ void C2DCalculation::ReCalcScreenCoords()
     }
 }
 
-bool C2DCalculation::IsZooming() const
+bool CViewWindow::IsZooming() const
 {
     return RTData->bZooming;
 }
 
-bool C2DCalculation::IsPanning() const
+bool CViewWindow::IsPanning() const
 {
     return RTData->bPanning;
 }
 
-void C2DCalculation::DoPaint()
+void CViewWindow::DoPaint()
 {
     if (m_pPanel != nullptr)
         m_pPanel->Refresh();

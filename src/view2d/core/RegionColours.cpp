@@ -1,6 +1,6 @@
 // Which palette colour each region shows: by its index, or by its material
 // so that regions of equal rock and fluid share a colour.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ int MaterialRegionsInUse(const VNResData& model)
 }
 } // namespace
 
-void C2DCalculation::AssignColoursToRegionsByIndex()
+void CViewWindow::AssignColoursToRegionsByIndex()
 {
     auto& regions = VNData->ReservoirAreal.Regions;
     const int count = MaterialRegionsInUse(*VNData);
@@ -25,7 +25,7 @@ void C2DCalculation::AssignColoursToRegionsByIndex()
         regions[q].iColourIndex.fill(q % kCyclingColours);
 }
 
-void C2DCalculation::AssignColoursToRegionsByMaterial()
+void CViewWindow::AssignColoursToRegionsByMaterial()
 {
     auto& regions = VNData->ReservoirAreal.Regions;
     const RegionalMaterialTable& materials = VNData->MaterialProperties.Regional;

@@ -1,6 +1,6 @@
 // The snap grid: positions made with the pointer snap to multiples of
 // dSnapGridSpacing; the grid shows as dots when it is not too dense.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
 #include <cmath>
@@ -33,25 +33,25 @@ double Snapped(double value, double spacing)
 }
 } // namespace
 
-void C2DCalculation::SnapToGridX(double& dX) const
+void CViewWindow::SnapToGridX(double& dX) const
 {
     dX = Snapped(dX, dSnapGridSpacing);
 }
 
-void C2DCalculation::SnapToGridY(double& dY) const
+void CViewWindow::SnapToGridY(double& dY) const
 {
     dY = Snapped(dY, dSnapGridSpacing);
 }
 
-void C2DCalculation::SnapToGrid(double& dX, double& dY) const
+void CViewWindow::SnapToGrid(double& dX, double& dY) const
 {
     SnapToGridX(dX);
     SnapToGridY(dY);
 }
 
-void C2DCalculation::SnapToGrid(double& dX, double& dY, double dXFull, double dYFull) const
+void CViewWindow::SnapToGrid(double& dX, double& dY, double dXFull, double dYFull) const
 {
-    if (!bLockXorYMovement) {
+    if (!RTData->bLockXorYMovement) {
         SnapToGrid(dX, dY);
         return;
     }
@@ -62,17 +62,17 @@ void C2DCalculation::SnapToGrid(double& dX, double& dY, double dXFull, double dY
         SnapToGridY(dY);
 }
 
-int C2DCalculation::NumGridPointsX() const
+int CViewWindow::NumGridPointsX() const
 {
     return vn::ToPixel(ScreenWidth() * CurrentScaleX / dSnapGridSpacing, iMin, iMax);
 }
 
-int C2DCalculation::NumGridPointsY() const
+int CViewWindow::NumGridPointsY() const
 {
     return vn::ToPixel(ScreenHeight() * CurrentScaleY / dSnapGridSpacing, iMin, iMax);
 }
 
-std::vector<IPOINT> C2DCalculation::GetSnapGridPoints() const
+std::vector<IPOINT> CViewWindow::GetSnapGridPoints() const
 {
     std::vector<IPOINT> points;
     if (!bSnapToGrid || !vn::IsUsableSpacing(dSnapGridSpacing))

@@ -1,6 +1,6 @@
 // Zoom operations: each sets the zoom rectangle (and, where the settings file
 // keeps them, the world extents); the next paint fits the window to it.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ void SetExtents(CReservoirData& rt, double xMin, double xMax, double yMin, doubl
 }
 } // namespace
 
-void C2DCalculation::ZoomExtents()
+void CViewWindow::ZoomExtents()
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     // An imported map that awaits its georeference is shown whole.
@@ -71,12 +71,12 @@ void C2DCalculation::ZoomExtents()
     SetExtents(*RTData, xMin, xMax, yMin, yMax);
 }
 
-void C2DCalculation::ResetGraph()
+void CViewWindow::ResetGraph()
 {
     ZoomExtents();
 }
 
-void C2DCalculation::DoGraphScalesAuto()
+void CViewWindow::DoGraphScalesAuto()
 {
     ZoomExtents();
     RTData->bMapRedo = true;
@@ -84,12 +84,12 @@ void C2DCalculation::DoGraphScalesAuto()
         m_pPanel->Refresh();
 }
 
-void C2DCalculation::ResetReservoirScale()
+void CViewWindow::ResetReservoirScale()
 {
     ResetReservoirScaleNew();
 }
 
-void C2DCalculation::ResetReservoirScaleNew()
+void CViewWindow::ResetReservoirScaleNew()
 {
     const int width = ScreenWidth();
     const int height = ScreenHeight();
@@ -103,7 +103,7 @@ void C2DCalculation::ResetReservoirScaleNew()
     SetExtents(*RTData, -xDistance / 2.0, xDistance / 2.0, -yDistance / 2.0, yDistance / 2.0);
 }
 
-void C2DCalculation::ZoomGraph()
+void CViewWindow::ZoomGraph()
 {
     CReservoirData& rt = *RTData;
     if (rt.iZoomLevel == 0) {
@@ -133,7 +133,7 @@ void C2DCalculation::ZoomGraph()
     rt.bZooming = false;
 }
 
-bool C2DCalculation::AlterScaleX(double dScale)
+bool CViewWindow::AlterScaleX(double dScale)
 {
     const double W = ScreenWidth();
     // Below one world unit across the panel (or not a number): ignored.
@@ -145,7 +145,7 @@ bool C2DCalculation::AlterScaleX(double dScale)
     return true;
 }
 
-bool C2DCalculation::AlterScaleY(double dScale)
+bool CViewWindow::AlterScaleY(double dScale)
 {
     const double H = ScreenHeight();
     if (!(H * dScale >= 1.0) || !std::isfinite(H * dScale))
@@ -156,11 +156,11 @@ bool C2DCalculation::AlterScaleY(double dScale)
     return true;
 }
 
-void C2DCalculation::ZoomToEntryPoint()
+void CViewWindow::ZoomToEntryPoint()
 {
     int subLayer = -1;
     const double radius =
-        std::max(GetMaxDamageRadius(subLayer), VNData->WellConfig.dWellBoreRadius);
+        std::max(VNData->GetMaxDamageRadius(subLayer), VNData->WellConfig.dWellBoreRadius);
     double side = 3.0 * radius;
     if (!(side >= kMinimumZoomBox) || !std::isfinite(side))
         side = kMinimumZoomBox;
@@ -172,12 +172,12 @@ void C2DCalculation::ZoomToEntryPoint()
     RTData->bMapRedo = true;
 }
 
-void C2DCalculation::ZoomToEntryPointVertical()
+void CViewWindow::ZoomToEntryPointVertical()
 {
     ZoomToEntryPoint();
 }
 
-void C2DCalculation::ZoomToExitPoint()
+void CViewWindow::ZoomToExitPoint()
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     if (well.iOrientation != 0)
@@ -195,7 +195,7 @@ void C2DCalculation::ZoomToExitPoint()
     SetExtents(*RTData, x - side / 2.0, x + side / 2.0, y - side / 2.0, y + side / 2.0);
 }
 
-void C2DCalculation::PanZoomRectangle(int iDX, int iDY)
+void CViewWindow::PanZoomRectangle(int iDX, int iDY)
 {
     // The picture follows the pointer: the window moves against it in x and,
     // since pixel rows grow downwards, with it in y.
@@ -207,24 +207,24 @@ void C2DCalculation::PanZoomRectangle(int iDX, int iDY)
     rCurrentZoomRectangle.bottom -= wy;
 }
 
-void C2DCalculation::BeginZoomSliderX()
+void CViewWindow::BeginZoomSliderX()
 {
     PreZoomScaleX = CurrentScaleX;
 }
 
-void C2DCalculation::ZoomSliderX(int iValue)
+void CViewWindow::ZoomSliderX(int iValue)
 {
     const double scaleX = PreZoomScaleX * std::pow(kSliderStep, iValue - kSliderRest);
     AlterScaleX(scaleX);
     AlterScaleY(YX_ratio * scaleX);
 }
 
-void C2DCalculation::BeginZoomSliderY()
+void CViewWindow::BeginZoomSliderY()
 {
     PreZoomScaleY = CurrentScaleY;
 }
 
-void C2DCalculation::ZoomSliderY(int iValue)
+void CViewWindow::ZoomSliderY(int iValue)
 {
     const double scaleY = PreZoomScaleY * std::pow(kSliderStep, iValue - kSliderRest);
     // The ratio follows only a scale that was taken.
@@ -232,14 +232,14 @@ void C2DCalculation::ZoomSliderY(int iValue)
         YX_ratio = scaleY / CurrentScaleX;
 }
 
-void C2DCalculation::ZoomWheel(int iDelta)
+void CViewWindow::ZoomWheel(int iDelta)
 {
     const double factor = iDelta > 0 ? kSliderStep : 1.0 / kSliderStep;
     AlterScaleX(CurrentScaleX * factor);
     AlterScaleY(CurrentScaleY * factor);
 }
 
-void C2DCalculation::SetLockXYScales(bool bLock)
+void CViewWindow::SetLockXYScales(bool bLock)
 {
     bLockXYScales = bLock;
     if (bLock)

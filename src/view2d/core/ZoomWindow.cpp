@@ -1,6 +1,6 @@
 // Fitting the requested zoom rectangle to the panel, and the axis shift kept
 // for the settings file.
-#include "engine/C2DCalculation.h"
+#include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ bool ScaleChangedNoticeably(double oldScale, double newScale)
 }
 } // namespace
 
-void C2DCalculation::SetZoomWindow()
+void CViewWindow::SetZoomWindow()
 {
     const int width = ScreenWidth();
     const int height = ScreenHeight();
@@ -88,7 +88,7 @@ void C2DCalculation::SetZoomWindow()
         NeedNewGridSpacing = true;
 }
 
-void C2DCalculation::UpdateAxisShift()
+void CViewWindow::UpdateAxisShift()
 {
     const double W = ScreenWidth();
     const double H = ScreenHeight();

@@ -69,9 +69,9 @@ void C2DCalculation::SetView(int view)
         }
         // The window may already have raised the flag before switching; the
         // plan is saved once per visit to the elevation.
-        if (!bPlanViewSaved || !rt.bElevation) {
+        if (!objView.bPlanViewSaved || !rt.bElevation) {
             SavePlanView(rt);
-            bPlanViewSaved = true;
+            objView.bPlanViewSaved = true;
         }
         rt.bElevation = true;
         return;
@@ -79,8 +79,8 @@ void C2DCalculation::SetView(int view)
 
     // Restore only a plan that was saved for this visit: a reader that
     // cleared the flag meanwhile has put its own extents in place.
-    if (bPlanViewSaved && rt.bElevation)
+    if (objView.bPlanViewSaved && rt.bElevation)
         RestorePlanView(rt);
-    bPlanViewSaved = false;
+    objView.bPlanViewSaved = false;
     rt.bElevation = false;
 }
