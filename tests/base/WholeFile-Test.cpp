@@ -1,15 +1,14 @@
 // Replacing and reading whole files: a file is only ever replaced by a
 // complete new one, and a failure leaves the previous file and no temporary
 // file behind.
+#include "FileSizeLimit.h"
 #include "base/WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,31 +47,6 @@ class WholeFileTest : public testing::Test {
     const fs::path folder =
         fs::temp_directory_path() / ("vn_whole_file_" + std::to_string(getpid()) + "_" +
                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-};
-
-// Lowers the largest file the process may write; writing beyond it then fails
-// (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool Active() const { return m_active; }
-
-  private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-    bool m_active = false;
 };
 
 std::string NameOf(TemporaryName name)
