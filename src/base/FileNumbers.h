@@ -2,10 +2,10 @@
 
 #include <string>
 
-// The number forms of the module's text files, always in "en-US" conventions
-// ('.' decimal point, '-' for negatives, no digit grouping) whatever the
-// locale of the process. Values are rounded correctly from their exact binary
-// value (a value exactly halfway goes to the even digit). A value whose
+// The number forms of the module's text files (and of the plan view's axis
+// labels), always in "en-US" conventions ('.' decimal point, '-' for
+// negatives, no digit grouping) whatever the locale of the process. Values are rounded correctly
+// from their exact binary value (a value exactly halfway goes to the even digit). A value whose
 // written digits are all zero has no minus sign; a value that is not a number
 // is written "NaN", infinities "Infinity" and "-Infinity".
 namespace vn {

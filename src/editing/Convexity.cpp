@@ -4,7 +4,6 @@
 #include "engine/C2DCalculation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -36,13 +35,6 @@ int CornerTurn(const NODE& a, const NODE& b, const NODE& c, double ySign)
     if (cross > 0.0)
         return 2;
     return 0;
-}
-
-std::string RegionNumberText(int number)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
 }
 
 void AppendConvexityError(std::string& error, const std::string& text)
@@ -89,7 +81,7 @@ bool C2DCalculation::bCheckForConvexity(std::string& Error)
                 RTData->iCurrentRegion = region;
                 convex = false;
                 const int displayNumber = geometry.iNumRadialRegions == 2 ? region + 2 : region + 1;
-                AppendConvexityError(Error, "Reservoir region " + RegionNumberText(displayNumber) +
+                AppendConvexityError(Error, "Reservoir region " + std::to_string(displayNumber) +
                                                 " must be convex");
                 break;
             }
