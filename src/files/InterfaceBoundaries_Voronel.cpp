@@ -1,13 +1,13 @@
 // Simulator input file: boundary conditions, initial conditions and time, the
 // reference sub-layer and region, and the internal no-flow boundaries.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
 #include "files/TextFileWriter.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kPressureTitle = 31;
 constexpr double kSecondsPerHour = 60.0 * 60.0;
 
 // A file node number through the coincident-node map: the replacement of the
@@ -55,7 +55,7 @@ void CFileManager::OutInitialConditionsAndSimTime_Voronel(TextFileWriter& out) c
         m_vnData->MaterialProperties.Regional(0, m_rtData->iWellRegion).dPressure;
     out.Line("(Initial Pressure)");
     out.Fixed(CUnitConversion::fConvertInternalToUserUnit(
-                  CUnitConversion::bGetTitleData(kPressureTitle), pressure),
+                  CUnitConversion::bGetTitleData(vn::kTitleSimPressure), pressure),
               4)
         .EndLine();
     out.Line("(Sandface flow rate)");

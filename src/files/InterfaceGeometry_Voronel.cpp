@@ -1,16 +1,15 @@
 // Simulator input file: run flags, nodes with the control points of the
 // internal lines, and the polygonal regions.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
 #include "files/TextFileWriter.h"
 
 namespace {
-constexpr int kLengthTitle = 23;
-
 double Length(double internal)
 {
-    return CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(kLengthTitle),
-                                                       internal);
+    return CUnitConversion::fConvertInternalToUserUnit(
+        CUnitConversion::bGetTitleData(vn::kTitleSimLength), internal);
 }
 
 void OutNodeLine(TextFileWriter& out, int number, double x, double y)

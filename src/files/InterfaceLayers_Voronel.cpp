@@ -2,6 +2,7 @@
 // sub-layer its bounding planes, active regions, damage and composite radii
 // and the material blocks.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
 #include "files/TextFileWriter.h"
 
@@ -9,8 +10,6 @@
 #include <string_view>
 
 namespace {
-constexpr int kLengthTitle = 23;
-
 constexpr std::array<std::string_view, 10> kLayerComments = {
     "(*******************************************************)",
     "(FOR EACH LAYER                                        )",
@@ -26,8 +25,8 @@ constexpr std::array<std::string_view, 10> kLayerComments = {
 
 double Length(double internal)
 {
-    return CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(kLengthTitle),
-                                                       internal);
+    return CUnitConversion::fConvertInternalToUserUnit(
+        CUnitConversion::bGetTitleData(vn::kTitleSimLength), internal);
 }
 } // namespace
 

@@ -1,18 +1,11 @@
 // Simulator input file: the material blocks of a sub-layer (the damage zone
 // and every material column), with the principal axes of permeability.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
 #include "files/TextFileWriter.h"
 
 namespace {
-enum SimulatorTitle {
-    kPermeabilityTitle = 24,
-    kDamagePorosityTitle = 25,
-    kViscosityTitle = 26,
-    kCompressibilityTitle = 27,
-    kRegionPorosityTitle = 29,
-};
-
 // The simulator takes permeabilities in square metres.
 constexpr double kSquareMetresPerMillidarcy = 9.86923e-16;
 
@@ -26,7 +19,7 @@ double Convert(int title, double internal)
 // keeps it (its shift stays as the host gave it).
 const TITLE_DATA& PermeabilityTitle()
 {
-    TITLE_DATA& title = CUnitConversion::bGetTitleData(kPermeabilityTitle);
+    TITLE_DATA& title = CUnitConversion::bGetTitleData(vn::kTitleSimPermeability);
     title.dMultiply = kSquareMetresPerMillidarcy;
     return title;
 }
@@ -42,8 +35,8 @@ void OutPermeabilities(TextFileWriter& out, double kx, double ky, double kz)
 void OutOtherProperties(TextFileWriter& out, int porosityTitle, const REGIONAL_MATERIAL_PROPS& m)
 {
     out.Fixed(Convert(porosityTitle, m.dPorosity), 6).Space();
-    out.General(Convert(kViscosityTitle, m.dViscosity)).Space();
-    out.Scientific(Convert(kCompressibilityTitle, m.dCompressibility), 5).EndLine();
+    out.General(Convert(vn::kTitleSimViscosity, m.dViscosity)).Space();
+    out.Scientific(Convert(vn::kTitleSimCompressibility, m.dCompressibility), 5).EndLine();
 }
 
 void OutAxis(TextFileWriter& out, const DPOINT& axis)
@@ -82,7 +75,7 @@ void CFileManager::OutOtherDamageMaterialProperties_Voronel(TextFileWriter& out,
     // The damage zone lies in the composite zone when there is one, otherwise
     // in the region that holds the well.
     const int column = m_vnData->ResGeometry.iNumRadialRegions == 2 ? 0 : m_rtData->iWellRegion;
-    OutOtherProperties(out, kDamagePorosityTitle,
+    OutOtherProperties(out, vn::kTitleSimDamagePorosity,
                        m_vnData->MaterialProperties.Regional(subLayer, column));
 }
 
@@ -105,5 +98,5 @@ void CFileManager::OutPermeability_Voronel(TextFileWriter& out,
 void CFileManager::OutOtherMaterialProperties_Voronel(TextFileWriter& out,
                                                       const REGIONAL_MATERIAL_PROPS& m) const
 {
-    OutOtherProperties(out, kRegionPorosityTitle, m);
+    OutOtherProperties(out, vn::kTitleSimRegionPorosity, m);
 }

@@ -6,6 +6,7 @@
 #include "base/MessageTable.h"
 #include "base/Platform.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "session/AcceptCancel.h"
 #include "session/LoadPageModel.h"
 #include "ui/DrawingPanel.h"
@@ -93,9 +94,9 @@ void CFrmMain::CFrmMain_Load()
     bTextChanged = false;
 
     // 4. Both read-out labels take the length unit.
-    vn::DisplayParameterValue(5, txtX, lblXYUnit, 0.0);
-    vn::DisplayParameterValue(5, txtX, lblXYUnitY, 0.0);
-    vn::DisplayParameterValue(5, txtSnapGridSpacing, lblSnapUnit,
+    vn::DisplayParameterValue(vn::kTitleLength, txtX, lblXYUnit, 0.0);
+    vn::DisplayParameterValue(vn::kTitleLength, txtX, lblXYUnitY, 0.0);
+    vn::DisplayParameterValue(vn::kTitleLength, txtSnapGridSpacing, lblSnapUnit,
                               objC2DCalculation->objView.dSnapGridSpacing);
     txtX->clear();
 
@@ -209,7 +210,7 @@ void CFrmMain::chkSnap_CheckedChanged(bool checked)
 void CFrmMain::txtSnapGridSpacing_TextChanged()
 {
     C2DCalculation& engine = *objC2DCalculation;
-    const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, 5);
+    const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, vn::kTitleLength);
     if (spacing > 0.0) {
         engine.objView.dSnapGridSpacing = spacing;
     } else if (!txtSnapGridSpacing->text().isEmpty()) {
@@ -217,8 +218,8 @@ void CFrmMain::txtSnapGridSpacing_TextChanged()
         // in force back.
         const bool wasWriting = bTextChanged;
         bTextChanged = true;
-        txtSnapGridSpacing->setText(QString::fromStdString(
-            CUnitConversion::DisplayStringValue(5, engine.objView.dSnapGridSpacing)));
+        txtSnapGridSpacing->setText(QString::fromStdString(CUnitConversion::DisplayStringValue(
+            vn::kTitleLength, engine.objView.dSnapGridSpacing)));
         bTextChanged = wasWriting;
     }
     if (!bTextChanged)

@@ -5,13 +5,13 @@
 
 #include "base/FileNumbers.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
 #include <cmath>
 
 namespace {
-constexpr int kLengthTitle = 5;
 // Label offsets from a vertical line and the panel's bottom edge, and from
 // the left edge and a horizontal line.
 constexpr int kVerticalLabelRight = 5;
@@ -21,8 +21,8 @@ constexpr int kHorizontalLabelAbove = 15;
 
 double ToUser(double world)
 {
-    return CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(kLengthTitle),
-                                                       world);
+    return CUnitConversion::fConvertInternalToUserUnit(
+        CUnitConversion::bGetTitleData(vn::kTitleLength), world);
 }
 
 // The multiples k * spacing whose pixel (given by toPixel) lies in
