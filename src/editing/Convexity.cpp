@@ -3,13 +3,14 @@
 // counter-clockwise), which the 3D view and the simulator input follow.
 #include "engine/C2DCalculation.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMinTurnDegrees = 1.0;
 constexpr std::size_t kErrorTextLimit = 2048;
 
@@ -27,7 +28,7 @@ int CornerTurn(const NODE& a, const NODE& b, const NODE& c, double ySign)
     const double cross = e1.x * e2.y - e2.x * e1.y;
     // Rounding can carry the sine of a right angle just past 1.
     const double sine = std::clamp(cross / lengths, -1.0, 1.0);
-    const double angle = std::fabs(std::asin(sine)) * kDegreesPerRadian;
+    const double angle = vn::RadToDeg(std::fabs(std::asin(sine)));
     if (!(angle > kMinTurnDegrees))
         return 0;
     if (cross < 0.0)
