@@ -55,8 +55,7 @@ void AppendConvexityError(std::string& error, const std::string& text)
 bool C2DCalculation::bCheckForConvexity(std::string& Error)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
-    const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
+    const int regions = VNData->RegionsInUse();
     const double ySign = objView.UseNewMapping ? 1.0 : -1.0;
     REGION_VERTICES vertices;
     bool convex = true;

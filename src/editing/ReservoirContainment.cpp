@@ -51,8 +51,7 @@ bool C2DCalculation::bCheckCutsEdge(double xA, double yA, double xB, double yB, 
 
 bool C2DCalculation::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, int& iPntRegion) const
 {
-    const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
-    const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
+    const int regions = VNData->RegionsInUse();
     REGION_VERTICES vertices;
     // A ray from the point towards negative x; its far end only moves left.
     // It stays strictly left of every vertex, so that it never ends on a

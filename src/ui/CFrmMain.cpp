@@ -174,7 +174,7 @@ void CFrmMain::SetUpViewLayer()
     CReservoirData& rt = *RTData;
     const QSignalBlocker block(numLayerView);
     if (geometry.iNumNodes > 0) {
-        const int maximum = std::max(1, geometry.iNumSubLayers);
+        const int maximum = VNData->SubLayersInUse();
         numLayerView->setRange(1, maximum);
         numLayerView->setEnabled(maximum != 1);
         if (rt.iCurrentSubLayer < 0)
@@ -310,11 +310,10 @@ void CFrmMain::SetUpMaterialSpinners()
     const QSignalBlocker blockRegion(numREGIONSPIN);
     const QSignalBlocker blockReference(numREFLAYERSPIN);
     if (geometry.iNumNodes > 0 && geometry.iNumSubLayers > 0) {
-        const int layers = std::max(1, geometry.iNumSubLayers);
+        const int layers = VNData->SubLayersInUse();
         numLAYERSPIN->setRange(1, layers);
         numLAYERSPIN->setEnabled(layers != 1);
-        const int columns =
-            std::max(1, geometry.iNumRadialRegions + VNData->ReservoirAreal.iNumRegions - 1);
+        const int columns = VNData->MaterialColumnsInUse();
         numREGIONSPIN->setRange(1, columns);
         numREGIONSPIN->setEnabled(columns != 1);
         numREFLAYERSPIN->setRange(1, layers);

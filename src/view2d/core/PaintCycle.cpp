@@ -2,8 +2,6 @@
 // the window, the map's placement and the nodes' pixel positions.
 #include "view2d/core/CViewWindow.h"
 
-#include <algorithm>
-
 bool CViewWindow::PreparePaint()
 {
     // A template preview owns the panel meanwhile.
@@ -22,7 +20,7 @@ bool CViewWindow::PreparePaint()
 void CViewWindow::ReCalcScreenCoords()
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i) {
         NODE& node = geometry.Area[i];
         Trans2Screen(node.x, node.y, node.ptScreen.x, node.ptScreen.y);
