@@ -50,7 +50,7 @@ struct Scene {
         const VNResData& model = *CFrmMainStatics::VNData;
         REGION_VERTICES vertices;
         for (int r = 0; r < model.ReservoirAreal.iNumRegions; ++r) {
-            if (!engine->MakeAReservoirRegion(vertices, r))
+            if (!engine->objHitTests.MakeAReservoirRegion(vertices, r))
                 std::abort();
             QPolygon polygon;
             for (int k = 0; k < vertices.iNumNodes; ++k)

@@ -95,7 +95,7 @@ void BuildMaximalModel()
         rt.EliminatedNodes.push_back({p + 1, p + 500});
     rt.iEliminatedNodes = 100;
     for (int s = 0; s < vn::kMaxSubLayers; s += 2)
-        engine.bVerticalMeshRefinement[s] = true;
+        engine.objLayers.bVerticalMeshRefinement[s] = true;
     rt.iWellRegion = 0;
     engine.objView.ZoomExtents();
 }

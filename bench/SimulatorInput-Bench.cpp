@@ -175,7 +175,7 @@ class MaximalModel {
             }
 
         for (int k = 0; k < vn::kMaxSubLayers; ++k) {
-            engine.bVerticalMeshRefinement[k] = k % 4 == 1;
+            engine.objLayers.bVerticalMeshRefinement[k] = k % 4 == 1;
             WELLBORE_MATERIAL_PROPS& w = model.MaterialProperties.Well[k];
             w = WELLBORE_MATERIAL_PROPS{};
             w.dDamageRadius = k % 2 == 0 ? 1.5 + 0.1 * k : 0.0;

@@ -32,6 +32,9 @@
 extern "C" {
 #endif
 
+/* The module is compiled with hidden visibility: VN_EXPORT marks the functions
+ * below as the only ones it exports. In a host the attribute on a declaration
+ * changes nothing, so the header serves C and C++ hosts alike. */
 #if defined(__GNUC__)
 #define VN_EXPORT __attribute__((visibility("default")))
 #else

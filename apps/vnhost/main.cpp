@@ -4,8 +4,8 @@
 // handed back. Headless sub-commands render the window or drive the module's
 // exports without showing anything.
 #include "DefaultHostData.h"
+#include "HostRegistry.h"
 #include "ModuleApi.h"
-#include "base/Registry.h"
 
 #include <charconv>
 #include <cstdio>
@@ -72,11 +72,6 @@ const char* const kUsage =
     "                                  texts, decimal comma); default from LANG\n";
 
 constexpr double kSimulationTime = 100.0; // hours
-// Where vnhost records its run-time folder in the registry.
-constexpr const char* kRegConf = "Conf";
-constexpr const char* kRegName = "RunTimeFolder";
-constexpr const char* kRegIniFile = "VNHost";
-constexpr const char* kRegKeyLocation = "Software/VNHost";
 
 struct Options {
     int batch = 0;
@@ -310,12 +305,12 @@ int main(int argc, char** argv)
     api.UnitTitleCopy(&titles);
     api.SetPagePath(page.c_str());
     api.SetSimTime(kSimulationTime);
-    api.SetVNRegData(kRegConf, kRegName, kRegIniFile, kRegKeyLocation);
+    api.SetVNRegData(vnhost::kRegConf, vnhost::kRegName, vnhost::kRegIniFile,
+                     vnhost::kRegKeyLocation);
     // Where the host is installed, as its installer would record it.
-    if (!vn::WriteRegistryValue(vn::RegistryKeyPath(kRegKeyLocation, kRegIniFile, kRegConf),
-                                kRegName, vnhost::DefaultRunTimeFolder()))
+    if (!vnhost::RecordRunTimeFolder(vnhost::DefaultRunTimeFolder()))
         std::fprintf(stderr, "vnhost: cannot record the run-time folder in '%s'\n",
-                     vn::RegistryFilePath().c_str());
+                     vnhost::RegistryFile().c_str());
     api.SetWtideGlobalData(&global);
     api.SetFluidPropertyService(&service);
     api.SetMenuHandler(PostSaveCommand, nullptr);

@@ -126,8 +126,8 @@ void BuildModel(C2DCalculation& engine, CReservoirData& rt, VNResData& model)
     damage.dDamagePermX = 30.0;
     damage.dDamagePermY = 30.0;
     damage.dDamagePermZ = 3.0;
-    engine.bVerticalMeshRefinement.fill(false);
-    engine.bVerticalMeshRefinement[1] = true;
+    engine.objLayers.bVerticalMeshRefinement.fill(false);
+    engine.objLayers.bVerticalMeshRefinement[1] = true;
 
     // A deviated well in the south-west block, open over two intervals.
     WELL_CONFIG& well = model.WellConfig;

@@ -80,46 +80,4 @@ std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const s
     }
     return std::nullopt;
 }
-
-bool WriteRegistryValue(const std::string& keyPath, const std::string& name,
-                        const std::string& value)
-{
-    const std::string file = RegistryFilePath();
-    std::vector<std::string> lines = ReadLines(file);
-    std::string section;
-    bool inKey = false;
-    bool written = false;
-    std::size_t keyEnd = lines.size();
-    bool keyFound = false;
-    for (std::size_t i = 0; i < lines.size() && !written; ++i) {
-        if (IsSection(lines[i], &section)) {
-            if (inKey) {
-                keyEnd = i;
-                break;
-            }
-            inKey = section == keyPath;
-            keyFound = keyFound || inKey;
-            continue;
-        }
-        const auto equals = lines[i].find('=');
-        if (inKey && equals != std::string::npos && Trim(lines[i].substr(0, equals)) == name) {
-            lines[i] = name + "=" + value;
-            written = true;
-        }
-    }
-    if (!written) {
-        if (!keyFound) {
-            lines.push_back("[" + keyPath + "]");
-            keyEnd = lines.size();
-        }
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(keyEnd), name + "=" + value);
-    }
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines)
-        out << line << '\n';
-    out.flush();
-    return static_cast<bool>(out);
-}
 } // namespace vn

@@ -13,9 +13,7 @@ std::string RegistryFilePath();
 // collapse, and Windows '\' separators become '/'.
 std::string RegistryKeyPath(const std::string& keyLocation, const std::string& iniFile,
                             const std::string& conf);
-// The value, or nothing when the file, the key or the value is missing.
+// The value, or nothing when the file, the key or the value is missing. The
+// module only reads the registry; the host (its installer) writes it.
 std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const std::string& name);
-// Sets a value, creating the file and the key as needed; false on failure.
-bool WriteRegistryValue(const std::string& keyPath, const std::string& name,
-                        const std::string& value);
 } // namespace vn

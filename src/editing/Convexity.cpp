@@ -1,7 +1,7 @@
 // The convexity check of the regions. It also finds the turn sense in which
 // the outline was drawn (ResGeometry.iDirection: 1 clockwise, 2
 // counter-clockwise), which the 3D view and the simulator input follow.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include "base/Angles.h"
 
@@ -21,8 +21,7 @@ int CornerTurn(const NODE& a, const NODE& b, const NODE& c, double ySign)
 {
     const VECTOR2D e1{b.x - a.x, (b.y - a.y) * ySign};
     const VECTOR2D e2{c.x - b.x, (c.y - b.y) * ySign};
-    const double lengths =
-        C2DCalculation::vVectorMagnitude(&e1) * C2DCalculation::vVectorMagnitude(&e2);
+    const double lengths = CHitTests::vVectorMagnitude(&e1) * CHitTests::vVectorMagnitude(&e2);
     if (!(lengths > 0.0) || !std::isfinite(lengths))
         return 0;
     const double cross = e1.x * e2.y - e2.x * e1.y;
@@ -52,7 +51,7 @@ void AppendConvexityError(std::string& error, const std::string& text)
 
 } // namespace
 
-bool C2DCalculation::bCheckForConvexity(std::string& Error)
+bool CHitTests::bCheckForConvexity(std::string& Error)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int regions = VNData->RegionsInUse();

@@ -1,6 +1,6 @@
 // Tests of the geometry's validity and small queries on it: lines between
 // nodes, straight runs, the plane nodes, continuing the outline.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ constexpr int kMaxSelectedNodes = 3;
 
 } // namespace
 
-bool C2DCalculation::AreNodesPointsOfLine(int iNode1, int iNode2, int& iLineNum) const
+bool CHitTests::AreNodesPointsOfLine(int iNode1, int iNode2, int& iLineNum) const
 {
     const AREAL_CONFIG& config = VNData->ResGeometry.ArealConfig;
     const int lines = std::clamp(config.iNoLines, 0, static_cast<int>(config.Lines.size()));
@@ -27,7 +27,7 @@ bool C2DCalculation::AreNodesPointsOfLine(int iNode1, int iNode2, int& iLineNum)
     return false;
 }
 
-bool C2DCalculation::bCheckForStraightLine(int iNode1, int iNode2, int iNode3) const
+bool CHitTests::bCheckForStraightLine(int iNode1, int iNode2, int iNode3) const
 {
     const int nodes = VNData->NodesInUse();
     for (int node : {iNode1, iNode2, iNode3}) {
@@ -40,7 +40,7 @@ bool C2DCalculation::bCheckForStraightLine(int iNode1, int iNode2, int iNode3) c
     return std::fabs(vCrossProduct(&u, &v)) < kStraightTolerance;
 }
 
-int C2DCalculation::GetNumberOfSelectedNodes()
+int CHitTests::GetNumberOfSelectedNodes()
 {
     auto& area = VNData->ResGeometry.Area;
     const int nodes = VNData->NodesInUse();
@@ -54,7 +54,7 @@ int C2DCalculation::GetNumberOfSelectedNodes()
     return 0;
 }
 
-bool C2DCalculation::bCheckForContinuity()
+bool CHitTests::bCheckForContinuity()
 {
     const int nodes = VNData->NodesInUse();
     if (nodes >= 1)

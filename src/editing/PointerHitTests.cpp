@@ -1,8 +1,8 @@
 // What lies under the pointer: nodes, the first node on closing the outline,
 // the axes, the well, outline edges and internal lines. All positions are the
 // pixels the view computed last.
+#include "editing/CHitTests.h"
 #include "editing/HitTolerances.h"
-#include "engine/C2DCalculation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +25,7 @@ bool WithinLineDistance(IPOINT p1, IPOINT p2, IPOINT pointer)
 {
     const VECTOR2D segment = PixelVector(p2, p1);
     const VECTOR2D offset = PixelVector(pointer, p1);
-    return C2DCalculation::vGetLengthOfNormal(&segment, &offset) < kLineDistance;
+    return CHitTests::vGetLengthOfNormal(&segment, &offset) < kLineDistance;
 }
 
 // The box of an internal line: [min - 3, max + 3] along an axis on which the
@@ -50,7 +50,7 @@ bool InWellBox(int32_t value, int32_t top, int32_t end)
 
 } // namespace
 
-bool C2DCalculation::bCheckIfNode()
+bool CHitTests::bCheckIfNode()
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int count = VNData->NodesInUse();
@@ -63,14 +63,14 @@ bool C2DCalculation::bCheckIfNode()
     return false;
 }
 
-bool C2DCalculation::bCheckForClosure() const
+bool CHitTests::bCheckForClosure() const
 {
     if (VNData->NodesInUse() < 3)
         return false;
     return InNodeSquare(RTData->ptEnd, VNData->ResGeometry.Area[0].ptScreen);
 }
 
-bool C2DCalculation::bCheckIfXYAxis(IPOINT pt)
+bool CHitTests::bCheckIfXYAxis(IPOINT pt)
 {
     if (std::llabs(Diff(pt.x, RTData->iXAxisShift)) < kAxisBand)
         RTData->bMovingYAxis = true;
@@ -79,7 +79,7 @@ bool C2DCalculation::bCheckIfXYAxis(IPOINT pt)
     return RTData->bMovingXAxis || RTData->bMovingYAxis;
 }
 
-bool C2DCalculation::bCheckIfWell() const
+bool CHitTests::bCheckIfWell() const
 {
     if (!VNData->ResGeometry.bDrawn)
         return false;
@@ -94,7 +94,7 @@ bool C2DCalculation::bCheckIfWell() const
     return WithinLineDistance(top, end, pointer);
 }
 
-bool C2DCalculation::bTestForLineHit(IPOINT ptMouse, int& iNode) const
+bool CHitTests::bTestForLineHit(IPOINT ptMouse, int& iNode) const
 {
     if (VNData->NodesInUse() < 2)
         return false;
@@ -132,7 +132,7 @@ bool C2DCalculation::bTestForLineHit(IPOINT ptMouse, int& iNode) const
     return false;
 }
 
-bool C2DCalculation::bCheckIfEdge()
+bool CHitTests::bCheckIfEdge()
 {
     int edge = 0;
     if (!bTestForLineHit(RTData->ptStart, edge))
@@ -141,7 +141,7 @@ bool C2DCalculation::bCheckIfEdge()
     return true;
 }
 
-bool C2DCalculation::bCheckIfRegionLine(IPOINT ptMouse, int& iLine) const
+bool CHitTests::bCheckIfRegionLine(IPOINT ptMouse, int& iLine) const
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;

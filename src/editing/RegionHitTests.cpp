@@ -1,5 +1,5 @@
 // Which region, or the radial composite zone, lies under the pointer.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 #include "model/geometry/PixelPolygon.h"
 
 #include <vector>
@@ -19,7 +19,7 @@ bool InsideOrOn(const IRECT& rect, IPOINT p)
 
 } // namespace
 
-bool C2DCalculation::bCheckIfInRegion()
+bool CHitTests::bCheckIfInRegion()
 {
     const int regions = VNData->RegionsInUse();
     const IPOINT pointer = RTData->ptStart;
@@ -48,7 +48,7 @@ bool C2DCalculation::bCheckIfInRegion()
     return false;
 }
 
-bool C2DCalculation::bCheckIfInRadial()
+bool CHitTests::bCheckIfInRadial()
 {
     if (VNData->ResGeometry.iNumRadialRegions <= 1)
         return false;

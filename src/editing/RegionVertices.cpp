@@ -1,6 +1,6 @@
 // Resolving a region's vertex list into positions: node entries and the
 // control-point vertices of internal lines that follow the node numbers.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ int32_t PixelRound(double value)
 
 } // namespace
 
-bool C2DCalculation::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegion) const
+bool CHitTests::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegion) const
 {
     Reservoir.iNumNodes = 0;
     if (Reservoir.Area.size() < static_cast<size_t>(vn::kMaxRegionNodes))

@@ -1,6 +1,6 @@
 // Containment and distance in world units: the segment cut test, the region
 // that holds a point, and the distance from a point to its region's boundary.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,8 +36,8 @@ constexpr double kRayOffset = 10.0;
 
 } // namespace
 
-bool C2DCalculation::bCheckCutsEdge(double xA, double yA, double xB, double yB, double xC,
-                                    double yC, double xD, double yD, double& dr)
+bool CHitTests::bCheckCutsEdge(double xA, double yA, double xB, double yB, double xC, double yC,
+                               double xD, double yD, double& dr)
 {
     const Intersection terms = Intersect(xA, yA, xB, yB, xC, yC, xD, yD);
     // Parallel or collinear, or CD's line passing exactly through A.
@@ -49,7 +49,7 @@ bool C2DCalculation::bCheckCutsEdge(double xA, double yA, double xB, double yB, 
     return InUnitRange(r) && InUnitRange(s);
 }
 
-bool C2DCalculation::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, int& iPntRegion) const
+bool CHitTests::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, int& iPntRegion) const
 {
     const int regions = VNData->RegionsInUse();
     REGION_VERTICES vertices;
@@ -106,7 +106,7 @@ bool C2DCalculation::bCheckIfInReservoir(double dX, double dY, int /*iMode*/, in
     return false;
 }
 
-double C2DCalculation::dGetMinDistance(double dTestX, double dTestY) const
+double CHitTests::dGetMinDistance(double dTestX, double dTestY) const
 {
     if (VNData->NodesInUse() < 2)
         return 0.0;

@@ -1,5 +1,5 @@
 // The extent of the model's nodes along each axis.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <algorithm>
 
@@ -21,12 +21,12 @@ template <typename Coordinate> double Extent(const VNResData& model, Coordinate 
 }
 } // namespace
 
-double C2DCalculation::GetMaxReservoirXDimension() const
+double CHitTests::GetMaxReservoirXDimension() const
 {
     return Extent(*VNData, [](const NODE& node) { return node.x; });
 }
 
-double C2DCalculation::GetMaxReservoirYDimension() const
+double CHitTests::GetMaxReservoirYDimension() const
 {
     return Extent(*VNData, [](const NODE& node) { return node.y; });
 }

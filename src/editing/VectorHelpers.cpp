@@ -1,31 +1,31 @@
 // The engine's 2D vector helpers, used by the hit tests, the distance to the
 // boundary and the straight-line test.
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <cmath>
 
-double C2DCalculation::vDotProduct(const VECTOR2D* p, const VECTOR2D* q)
+double CHitTests::vDotProduct(const VECTOR2D* p, const VECTOR2D* q)
 {
     if (p == nullptr || q == nullptr)
         return 0.0;
     return p->x * q->x + p->y * q->y;
 }
 
-double C2DCalculation::vCrossProduct(const VECTOR2D* p, const VECTOR2D* q)
+double CHitTests::vCrossProduct(const VECTOR2D* p, const VECTOR2D* q)
 {
     if (p == nullptr || q == nullptr)
         return 0.0;
     return p->x * q->y - p->y * q->x;
 }
 
-double C2DCalculation::vVectorMagnitude(const VECTOR2D* p)
+double CHitTests::vVectorMagnitude(const VECTOR2D* p)
 {
     if (p == nullptr)
         return 0.0;
     return std::sqrt(vDotProduct(p, p));
 }
 
-VECTOR2D* C2DCalculation::vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q, VECTOR2D* result)
+VECTOR2D* CHitTests::vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q, VECTOR2D* result)
 {
     if (p == nullptr || q == nullptr || result == nullptr)
         return nullptr;
@@ -34,7 +34,7 @@ VECTOR2D* C2DCalculation::vSubtractVectors(const VECTOR2D* p, const VECTOR2D* q,
     return result;
 }
 
-double C2DCalculation::vGetLengthOfNormal(const VECTOR2D* a, const VECTOR2D* b)
+double CHitTests::vGetLengthOfNormal(const VECTOR2D* a, const VECTOR2D* b)
 {
     if (a == nullptr || b == nullptr)
         return 0.0;

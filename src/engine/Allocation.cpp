@@ -47,18 +47,6 @@ bool C2DCalculation::bAllocateReservoirDataArrays()
     return true;
 }
 
-bool C2DCalculation::bAllocateMaterialPropertiesDataArrays()
-{
-    try {
-        RTData->iCurrentMaxRegions = vn::kMaxRegions;
-        VNData->MaterialProperties = MATERIAL_PROPERTIES{};
-        VNData->MaterialProperties.Regional.Allocate(RTData->iCurrentMaxRegions);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
 bool C2DCalculation::bReAllocLines(int newCapacity)
 {
     auto& lines = VNData->ResGeometry.ArealConfig.Lines;

@@ -6,8 +6,8 @@ C2DCalculation::C2DCalculation(RESERVOIR_COPY1* hostRecord, CReservoirData* rtDa
 {
     SetDrawingPanel(panel);
     CreateReservoir();
-    PasteBuf = REGIONAL_MATERIAL_PROPS{};
-    Paste2Buf = WELLBORE_MATERIAL_PROPS{};
+    objMaterials.PasteBuf = REGIONAL_MATERIAL_PROPS{};
+    objMaterials.Paste2Buf = WELLBORE_MATERIAL_PROPS{};
     InitialiseReservoir();
 }
 

@@ -24,7 +24,7 @@ void C2DCalculation::InitialiseReservoir()
         node.iType = 0;
     }
     geometry.dRegionWidths.fill(0.0);
-    bVerticalMeshRefinement.fill(false);
+    objLayers.bVerticalMeshRefinement.fill(false);
 
     for (AREAL_LINE& line : geometry.ArealConfig.Lines) {
         line.iNumControlPoints = 0;
@@ -52,12 +52,12 @@ void C2DCalculation::InitialiseReservoir()
     RTData->iXAxisShift = (objView.rScreen.right - objView.rScreen.left) / 2;
     RTData->iYAxisShift = (objView.rScreen.bottom - objView.rScreen.top) / 2;
 
-    if (!bReferenceLayerSetByUser)
-        iProductionLayer = 1;
-    iProductionRegion = 1;
+    if (!objWell.bReferenceLayerSetByUser)
+        objWell.iProductionLayer = 1;
+    objWell.iProductionRegion = 1;
     // The host reads the reference layer and region from the runtime object.
-    RTData->iProductionLayer = iProductionLayer;
-    RTData->iProductionRegion = iProductionRegion;
+    RTData->iProductionLayer = objWell.iProductionLayer;
+    RTData->iProductionRegion = objWell.iProductionRegion;
 
     RTData->bUsingTemplate = false;
     RTData->bUsingInternalRegions = false;
@@ -73,7 +73,7 @@ void C2DCalculation::InitialiseReservoir()
     RTData->EliminatedNodes.clear();
 
     InitialiseVoronelRunMode();
-    InitialiseMaterial(true);
+    objMaterials.InitialiseMaterial(true);
     InitialiseWell(true);
 }
 
@@ -100,7 +100,7 @@ void C2DCalculation::ClearReservoir(bool automatic)
     InitialiseReservoir();
     // A cleared model has zero materials and a zero wellbore radius rather
     // than the host's values.
-    InitialiseMaterial(false);
+    objMaterials.InitialiseMaterial(false);
     InitialiseWell(false);
 
     RTData->bViewingTemplate = false;

@@ -121,8 +121,8 @@ void PlaceOutline(C2DCalculation& engine, int shape, double xc, double yc, doubl
 
 void C2DCalculation::SetStandardThickness()
 {
-    const double W = GetMaxReservoirXDimension();
-    const double H = GetMaxReservoirYDimension();
+    const double W = objHitTests.GetMaxReservoirXDimension();
+    const double H = objHitTests.GetMaxReservoirYDimension();
     const double h = kDefaultThicknessFraction * std::sqrt(W * W + H * H);
     if (!(h > 0.0) || !std::isfinite(h))
         return;
@@ -178,7 +178,7 @@ bool C2DCalculation::CreateStandardShape()
     RTData->iSTDXCentre = objView.ScreenWidth() / 2;
     RTData->iSTDYCentre = objView.ScreenHeight() / 2;
     PlaceOutline(*this, shape, xc, yc, radius);
-    SetWellPosition(xc, yc);
+    objWell.SetWellPosition(xc, yc);
     if (m_pPanel != nullptr) {
         m_pPanel->Refresh();
         m_pPanel->Focus();

@@ -74,9 +74,12 @@ void CFileManager::OutReferenceRegionAndLayer_Voronel(TextFileWriter& out)
 {
     // The user's reference layer, or the one holding the well; the region
     // holding the well. The host reads both back from the runtime object.
-    m_engine->UpdateReferenceLayerAndRegion();
+    m_engine->objWell.UpdateReferenceLayerAndRegion();
     out.Line("(Sublayer and region from which parameters taken)");
-    out.Int(m_engine->iProductionLayer).Space().Int(m_engine->iProductionRegion).EndLine();
+    out.Int(m_engine->objWell.iProductionLayer)
+        .Space()
+        .Int(m_engine->objWell.iProductionRegion)
+        .EndLine();
 }
 
 void CFileManager::OutInternalNoFlowBoundaries_Voronel(TextFileWriter& out) const

@@ -128,7 +128,7 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
         DetermineTurnSense();
         // The material panel leaves the well's column at the region edited
         // last; the file needs the one that holds the well.
-        m_engine->UpdateWellRegion();
+        m_engine->objWell.UpdateWellRegion();
         // The work table of the no-flow section has a row for every line.
         const std::size_t lines = m_vnData->ResGeometry.ArealConfig.Lines.size();
         if (m_rtData->NoFlowCPs.size() < lines)

@@ -34,7 +34,7 @@ void CFileManager::OutLayers_Voronel(TextFileWriter& out)
 {
     // The planes are fitted afresh; each node keeps its own top and
     // thicknesses.
-    m_engine->CalculatePlanes(2);
+    m_engine->objLayers.CalculatePlanes(2);
     Out_NumLayersRefinementAndInfo_Voronel(out);
     for (int i = 0; i < m_vnData->ResGeometry.iNumSubLayers; ++i)
         OutLayer_Voronel(out, i);
@@ -46,7 +46,7 @@ void CFileManager::Out_NumLayersRefinementAndInfo_Voronel(TextFileWriter& out) c
     out.Line("(No of Layers and layer permeability flags)");
     out.Int(layers).Space();
     for (int i = 0; i < layers; ++i)
-        out.Text(m_engine->bVerticalMeshRefinement[i] ? "1 " : "0 ");
+        out.Text(m_engine->objLayers.bVerticalMeshRefinement[i] ? "1 " : "0 ");
     out.EndLine();
     for (std::string_view comment : kLayerComments)
         out.Line(comment);

@@ -49,7 +49,7 @@ void CFileManager::OutPrincipalAxes_Voronel(TextFileWriter& out, int subLayer)
 {
     DPOINT xAxis;
     DPOINT yAxis;
-    m_engine->CalculateXYPrincipalVect(subLayer, xAxis, yAxis);
+    m_engine->objMaterials.CalculateXYPrincipalVect(subLayer, xAxis, yAxis);
     OutAxis(out, xAxis);
     OutAxis(out, yAxis);
 }
@@ -59,7 +59,8 @@ void CFileManager::OutDamageZoneMaterial_Voronel(TextFileWriter& out, int subLay
 {
     out.Line("(Damage Zone Properties)");
     out.Text(axes);
-    m_engine->CalculateKD(m_vnData->MaterialProperties.Well[subLayer].dDamageRadius, subLayer);
+    m_engine->objMaterials.CalculateKD(m_vnData->MaterialProperties.Well[subLayer].dDamageRadius,
+                                       subLayer);
     OutDamagePermeability_Voronel(out, subLayer);
     OutOtherDamageMaterialProperties_Voronel(out, subLayer);
 }

@@ -194,7 +194,7 @@ void EnsureMaterialTable(C2DCalculation& engine, VNResData& model)
     if (model.MaterialProperties.Regional.IsAllocated())
         return;
     const auto well = model.MaterialProperties.Well;
-    if (!engine.bAllocateMaterialPropertiesDataArrays())
+    if (!engine.objMaterials.bAllocateMaterialPropertiesDataArrays())
         throw SettingsReadStop("the material table cannot be allocated");
     model.MaterialProperties.Well = well;
 }
@@ -531,7 +531,7 @@ void CFileManager::InMiscellaneousInfo_VoronelIniFile(SettingsFileReader& in)
             for (std::size_t s = 0; s < flags.size(); ++s)
                 refinement[s] = in.IntField(flags[s]) != 0;
             std::copy_n(refinement.begin(), flags.size(),
-                        m_engine->bVerticalMeshRefinement.begin());
+                        m_engine->objLayers.bVerticalMeshRefinement.begin());
         }
         const int wellRegion = in.Int();
         in.Require(wellRegionFits(wellRegion), "well region");

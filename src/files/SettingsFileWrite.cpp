@@ -315,7 +315,7 @@ void CFileManager::OutMiscellaneousInfo_VoronelIniFile(TextFileWriter& out) cons
         out.EndLine();
     }
     for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s)
-        out.Flag(m_engine->bVerticalMeshRefinement[s]).Space();
+        out.Flag(m_engine->objLayers.bVerticalMeshRefinement[s]).Space();
     out.EndLine();
     out.IntLine(rt.iWellRegion);
     out.IntLine(m_vnData->ResGeometry.iNumInternalNodes);

@@ -23,6 +23,11 @@ class CModelAccess {
     CModelAccess(const CModelAccess&) = delete;
     CModelAccess& operator=(const CModelAccess&) = delete;
 
+    RESERVOIR_COPY1*& WelltideReservoirData;
+    CReservoirData*& RTData;
+    VNResData*& VNData;
+    IDrawingPanel*& m_pPanel;
+
   protected:
     explicit CModelAccess(ModelRefs& refs)
         : WelltideReservoirData(refs.WelltideReservoirData), RTData(refs.RTData),
@@ -30,9 +35,4 @@ class CModelAccess {
     {
     }
     ~CModelAccess() = default;
-
-    RESERVOIR_COPY1*& WelltideReservoirData;
-    CReservoirData*& RTData;
-    VNResData*& VNData;
-    IDrawingPanel*& m_pPanel;
 };

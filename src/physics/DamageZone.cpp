@@ -1,4 +1,4 @@
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
 #include "base/Angles.h"
 
@@ -19,10 +19,10 @@ double SquareRootOrZero(double value)
 }
 } // namespace
 
-C2DCalculation::WellPermeability C2DCalculation::EffectivePermeabilityAtWell(int layer)
+CMaterials::WellPermeability CMaterials::EffectivePermeabilityAtWell(int layer)
 {
     WellPermeability result;
-    UpdateWellRegion();
+    objWell.UpdateWellRegion();
     const RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int column = RTData->iWellRegion;
     if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers || column < 0 ||
@@ -46,7 +46,7 @@ C2DCalculation::WellPermeability C2DCalculation::EffectivePermeabilityAtWell(int
 
     double dip = 0.0;
     double strike = 0.0;
-    GetDipAndStrike(dip, strike, layer);
+    objWell.GetDipAndStrike(dip, strike, layer);
     const double alpha = vn::DegToRad(dip);
     const double psi = vn::DegToRad(std::fmod(180.0 + strike, 360.0));
     const double delta = vn::DegToRad(well.dDeviation);
@@ -67,8 +67,8 @@ C2DCalculation::WellPermeability C2DCalculation::EffectivePermeabilityAtWell(int
     return result;
 }
 
-void C2DCalculation::SetDirectionalDamagePerms(int layer, const WellPermeability& perm,
-                                               bool requireBoth)
+void CMaterials::SetDirectionalDamagePerms(int layer, const WellPermeability& perm,
+                                           bool requireBoth)
 {
     WELLBORE_MATERIAL_PROPS& well = VNData->MaterialProperties.Well[layer];
     const double kd = well.dDamagePerm;
@@ -83,7 +83,7 @@ void C2DCalculation::SetDirectionalDamagePerms(int layer, const WellPermeability
     well.dDamagePermZ = FiniteOrZero(perm.kz * kd / perm.k);
 }
 
-bool C2DCalculation::HasDistinctDamageRadius(double damageRadius) const
+bool CMaterials::HasDistinctDamageRadius(double damageRadius) const
 {
     const double rw = VNData->WellConfig.dWellBoreRadius;
     // Equal radii would divide by ln 1; a radius that is not positive has no
@@ -91,7 +91,7 @@ bool C2DCalculation::HasDistinctDamageRadius(double damageRadius) const
     return damageRadius > 0.0 && rw > 0.0 && damageRadius != rw && std::isfinite(damageRadius);
 }
 
-void C2DCalculation::CalculateKD(double damageRadius, int layer)
+void CMaterials::CalculateKD(double damageRadius, int layer)
 {
     if (layer < 0 || layer >= vn::kMaxSubLayers)
         return;
@@ -106,7 +106,7 @@ void C2DCalculation::CalculateKD(double damageRadius, int layer)
     SetDirectionalDamagePerms(layer, perm, VNData->WellConfig.iOrientation != 1);
 }
 
-void C2DCalculation::CalculateSkin(double damageRadius, double damagePerm, int layer)
+void CMaterials::CalculateSkin(double damageRadius, double damagePerm, int layer)
 {
     if (layer < 0 || layer >= vn::kMaxSubLayers)
         return;
@@ -122,7 +122,7 @@ void C2DCalculation::CalculateSkin(double damageRadius, double damagePerm, int l
         SetDirectionalDamagePerms(layer, perm, false);
 }
 
-void C2DCalculation::CalculateRD(int layer)
+void CMaterials::CalculateRD(int layer)
 {
     if (layer < 0 || layer >= vn::kMaxSubLayers)
         return;
@@ -145,7 +145,7 @@ void C2DCalculation::CalculateRD(int layer)
         SetDirectionalDamagePerms(layer, perm, false);
 }
 
-double C2DCalculation::CalculateKBar(int layer, int column)
+double CMaterials::CalculateKBar(int layer, int column)
 {
     const RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers || column < 0 ||
@@ -158,7 +158,7 @@ double C2DCalculation::CalculateKBar(int layer, int column)
     return SquareRootOrZero(m.dZPerm * kh);
 }
 
-void C2DCalculation::CalculateXYPrincipalVect(int layer, DPOINT& xAxis, DPOINT& yAxis)
+void CMaterials::CalculateXYPrincipalVect(int layer, DPOINT& xAxis, DPOINT& yAxis)
 {
     const RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxPlanes)

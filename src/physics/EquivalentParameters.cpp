@@ -1,4 +1,4 @@
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ double FiniteOrZero(double value)
 }
 } // namespace
 
-void C2DCalculation::SetupComplexParameters(int set)
+void CMaterials::SetupComplexParameters(int set)
 {
     if (set < 0 || set >= vn::kComplexParameterSets)
         return;
@@ -20,9 +20,11 @@ void C2DCalculation::SetupComplexParameters(int set)
     // Until a simulator input file has been written the reference layer and
     // region are not set: take them from the well.
     const int layer =
-        (RTData->iProductionLayer >= 1 ? RTData->iProductionLayer : GetReferenceLayer()) - 1;
-    const int region =
-        (RTData->iProductionRegion >= 1 ? RTData->iProductionRegion : GetReferenceRegion()) - 1;
+        (RTData->iProductionLayer >= 1 ? RTData->iProductionLayer : objWell.GetReferenceLayer()) -
+        1;
+    const int region = (RTData->iProductionRegion >= 1 ? RTData->iProductionRegion
+                                                       : objWell.GetReferenceRegion()) -
+                       1;
     const REGIONAL_MATERIAL_PROPS& m = regional(std::clamp(layer, 0, vn::kMaxSubLayers - 1),
                                                 std::clamp(region, 0, regional.Regions() - 1));
     const WELL_CONFIG& well = VNData->WellConfig;
@@ -39,7 +41,7 @@ void C2DCalculation::SetupComplexParameters(int set)
 
     // The stack thickness at the well as a length: the base plane lies below
     // the top one, so their difference is negative.
-    const double h = FiniteOrZero(DetermineThicknessAtWellbore());
+    const double h = FiniteOrZero(objLayers.DetermineThicknessAtWellbore());
     p.fLayerThickness = h;
     p.fWellboreRadius = FiniteOrZero(well.dWellBoreRadius);
 
@@ -56,7 +58,7 @@ void C2DCalculation::SetupComplexParameters(int set)
         p.fNonDarcySkin = FiniteOrZero(rateSkin / ((openLength * openLength) / (h * h)));
         return;
     }
-    const int wellLayer = std::clamp(GetWellSubLayer(), 0, vn::kMaxSubLayers - 1);
+    const int wellLayer = std::clamp(objWell.GetWellSubLayer(), 0, vn::kMaxSubLayers - 1);
     const int column = std::clamp(RTData->iWellRegion, 0, regional.Regions() - 1);
     const double kbar = CalculateKBar(wellLayer, column);
     const double kx = regional(wellLayer, column).dXPerm;
@@ -65,7 +67,7 @@ void C2DCalculation::SetupComplexParameters(int set)
     p.fNonDarcySkin = FiniteOrZero(rateSkin / ((openLength / h) * (kbar / kx)));
 }
 
-void C2DCalculation::SetupComplex(int set)
+void CMaterials::SetupComplex(int set)
 {
     RESERVOIR_COPY1* host = WelltideReservoirData;
     if (host == nullptr || set < 0 || set >= vn::kComplexParameterSets)

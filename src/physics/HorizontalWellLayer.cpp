@@ -1,12 +1,12 @@
 // Which sub-layer a horizontal well lies in, and whether it stays there.
-#include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
+#include "physics/CWell.h"
 #include "physics/OpenIntervals.h"
 
 #include <algorithm>
 #include <cmath>
 
-int C2DCalculation::GetWellSubLayer() const
+int CWell::GetWellSubLayer() const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     const double x = well.dXPosition;
@@ -14,30 +14,30 @@ int C2DCalculation::GetWellSubLayer() const
     const double z = -well.dZPosition;
     const int layers = VNData->SubLayersInUse();
     for (int k = 0; k < layers; ++k)
-        if (z < PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
+        if (z < objLayers.PlaneZ(k, x, y) && z > objLayers.PlaneZ(k + 1, x, y))
             return k;
     return 0;
 }
 
-int C2DCalculation::GetHorizontalWellAxisLayer() const
+int CWell::GetHorizontalWellAxisLayer() const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     const double x = well.dXPosition;
     const double y = well.dYPosition;
     const double z = -well.dZPosition;
     const int layers = VNData->SubLayersInUse();
-    if (z >= PlaneZ(0, x, y))
+    if (z >= objLayers.PlaneZ(0, x, y))
         return -1;
-    if (z <= PlaneZ(layers, x, y))
+    if (z <= objLayers.PlaneZ(layers, x, y))
         return layers + 1;
     for (int k = 0; k < layers; ++k)
-        if (z < PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
+        if (z < objLayers.PlaneZ(k, x, y) && z > objLayers.PlaneZ(k + 1, x, y))
             return k;
     // Exactly on an inner plane: in neither of the sub-layers it separates.
     return -1;
 }
 
-bool C2DCalculation::bCheckHorizontalWellWithinLayer(int k) const
+bool CWell::bCheckHorizontalWellWithinLayer(int k) const
 {
     const int layers = VNData->SubLayersInUse();
     if (k < 0 || k >= layers)
@@ -62,7 +62,7 @@ bool C2DCalculation::bCheckHorizontalWellWithinLayer(int k) const
             continue;
         const CRealPoint crossing = axis.point_at_t(t);
         int region = -1;
-        if (bCheckIfInReservoir(crossing.x, crossing.y, 2, region))
+        if (objHitTests.bCheckIfInReservoir(crossing.x, crossing.y, 2, region))
             return false;
     }
     return true;

@@ -1,5 +1,5 @@
 #include "base/HostServices.h"
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
 namespace {
 // The host layer at an index, or null when the host has no such layer.
@@ -13,7 +13,7 @@ LAYER* HostLayer(int index)
 }
 } // namespace
 
-bool C2DCalculation::SetupPVTData()
+bool CMaterials::SetupPVTData()
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int layer = RTData->iCurrentSubLayer;
@@ -33,7 +33,7 @@ bool C2DCalculation::SetupPVTData()
     return true;
 }
 
-bool C2DCalculation::GetPVTData(int fluidType)
+bool CMaterials::GetPVTData(int fluidType)
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int layer = RTData->iCurrentSubLayer;
@@ -57,7 +57,7 @@ bool C2DCalculation::GetPVTData(int fluidType)
     return true;
 }
 
-bool C2DCalculation::RunPVTCalculator()
+bool CMaterials::RunPVTCalculator()
 {
     CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr)
@@ -73,7 +73,7 @@ bool C2DCalculation::RunPVTCalculator()
     return false;
 }
 
-bool C2DCalculation::RunPseudoPressures()
+bool CMaterials::RunPseudoPressures()
 {
     CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr)
@@ -88,7 +88,7 @@ bool C2DCalculation::RunPseudoPressures()
     return done;
 }
 
-void C2DCalculation::RunRelativePermeabilities()
+void CMaterials::RunRelativePermeabilities()
 {
     CWtideGlobalData* global = vn::HostGlobalData();
     if (global == nullptr)

@@ -1,6 +1,20 @@
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
-void C2DCalculation::InitialiseMaterial(bool useHostValues)
+#include <new>
+
+bool CMaterials::bAllocateMaterialPropertiesDataArrays()
+{
+    try {
+        RTData->iCurrentMaxRegions = vn::kMaxRegions;
+        VNData->MaterialProperties = MATERIAL_PROPERTIES{};
+        VNData->MaterialProperties.Regional.Allocate(RTData->iCurrentMaxRegions);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void CMaterials::InitialiseMaterial(bool useHostValues)
 {
     RTData->iCurrentMaxRegions = vn::kMaxRegions;
     MATERIAL_PROPERTIES& materials = VNData->MaterialProperties;
@@ -45,7 +59,7 @@ void C2DCalculation::InitialiseMaterial(bool useHostValues)
             well.dDamageRadius = 2.0;
             CalculateKD(2.0, layer);
         }
-        bVerticalMeshRefinement[layer] = false;
+        objLayers.bVerticalMeshRefinement[layer] = false;
     }
 
     RTData->iCurrentRegion = 0;

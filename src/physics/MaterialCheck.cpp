@@ -1,7 +1,7 @@
 #include "base/MessageTable.h"
 #include "base/UnitConversion.h"
 #include "base/UnitTitles.h"
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ std::string Number(int value)
 }
 } // namespace
 
-bool C2DCalculation::bCheckMaterialProperties(CheckNode& node)
+bool CMaterials::bCheckMaterialProperties(CheckNode& node)
 {
     const CResourceManager& messages = RTData->resManager;
     const RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;

@@ -1,9 +1,9 @@
-#include "engine/C2DCalculation.h"
+#include "physics/CMaterials.h"
 
 #include <algorithm>
 #include <cmath>
 
-void C2DCalculation::CutPasteRegionalMaterials(int mode)
+void CMaterials::CutPasteRegionalMaterials(int mode)
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int layer = RTData->iCurrentSubLayer;
@@ -21,7 +21,7 @@ void C2DCalculation::CutPasteRegionalMaterials(int mode)
     }
 }
 
-void C2DCalculation::CopyRegionMaterials(int layer, int from, int to)
+void CMaterials::CopyRegionMaterials(int layer, int from, int to)
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     if (!regional.IsAllocated() || layer < 0 || layer >= vn::kMaxSubLayers || from < 0 || to < 0 ||
@@ -31,7 +31,7 @@ void C2DCalculation::CopyRegionMaterials(int layer, int from, int to)
     regional(layer, to).bActive = regional(layer, from).bActive;
 }
 
-void C2DCalculation::PasteToAllRegionsInLayer()
+void CMaterials::PasteToAllRegionsInLayer()
 {
     const int keepRegion = RTData->iCurrentRegion;
     for (int c = 0; c < VNData->MaterialColumnsInUse(); ++c) {
@@ -41,7 +41,7 @@ void C2DCalculation::PasteToAllRegionsInLayer()
     RTData->iCurrentRegion = keepRegion;
 }
 
-void C2DCalculation::PasteToAllLayersInRegion()
+void CMaterials::PasteToAllLayersInRegion()
 {
     const int keepLayer = RTData->iCurrentSubLayer;
     for (int k = 0; k < VNData->SubLayersInUse(); ++k) {
@@ -51,7 +51,7 @@ void C2DCalculation::PasteToAllLayersInRegion()
     RTData->iCurrentSubLayer = keepLayer;
 }
 
-void C2DCalculation::PasteToEntireReservoir()
+void CMaterials::PasteToEntireReservoir()
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int keepLayer = RTData->iCurrentSubLayer;
@@ -72,7 +72,7 @@ void C2DCalculation::PasteToEntireReservoir()
     RTData->iCurrentRegion = keepRegion;
 }
 
-void C2DCalculation::ApplyActiveStateToLayer(bool active)
+void CMaterials::ApplyActiveStateToLayer(bool active)
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int layer = RTData->iCurrentSubLayer;
@@ -82,7 +82,7 @@ void C2DCalculation::ApplyActiveStateToLayer(bool active)
         regional(layer, c).bActive = active;
 }
 
-void C2DCalculation::ApplyActiveStateToSubLayers(bool active)
+void CMaterials::ApplyActiveStateToSubLayers(bool active)
 {
     RegionalMaterialTable& regional = VNData->MaterialProperties.Regional;
     const int column = RTData->iCurrentRegion;

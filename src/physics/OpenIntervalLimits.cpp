@@ -1,7 +1,7 @@
 // The limit, order and length tests of the well's open intervals.
 #include "base/Angles.h"
-#include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
+#include "physics/CWell.h"
 #include "physics/OpenIntervals.h"
 
 #include <cmath>
@@ -14,31 +14,31 @@ bool ValidInterval(int i)
 
 // Whether the point s along a horizontal well's azimuth from the heel lies
 // inside the reservoir.
-bool InsideAlongAzimuth(const C2DCalculation& engine, double s)
+bool InsideAlongAzimuth(const CWell& engine, double s)
 {
     const WELL_CONFIG& well = engine.VNData->WellConfig;
     const double phi = vn::DegToRad(vn::WellAzimuthToLineAzimuth(well.dAzimuth));
     int region = -1;
-    return engine.bCheckIfInReservoir(well.dXPosition + s * std::cos(phi),
-                                      well.dYPosition + s * std::sin(phi), 2, region);
+    return engine.objHitTests.bCheckIfInReservoir(well.dXPosition + s * std::cos(phi),
+                                                  well.dYPosition + s * std::sin(phi), 2, region);
 }
 } // namespace
 
-bool C2DCalculation::bCheckHorizontalPerforationStart(int i) const
+bool CWell::bCheckHorizontalPerforationStart(int i) const
 {
     if (!ValidInterval(i))
         return false;
     return InsideAlongAzimuth(*this, VNData->WellConfig.perforations[i].dStart);
 }
 
-bool C2DCalculation::bCheckHorizontalPerforationEnd(int i) const
+bool CWell::bCheckHorizontalPerforationEnd(int i) const
 {
     if (!ValidInterval(i))
         return false;
     return InsideAlongAzimuth(*this, VNData->WellConfig.perforations[i].dEnd);
 }
 
-bool C2DCalculation::bCheckVerticalPerforationStart(int i) const
+bool CWell::bCheckVerticalPerforationStart(int i) const
 {
     if (!ValidInterval(i))
         return false;
@@ -46,7 +46,7 @@ bool C2DCalculation::bCheckVerticalPerforationStart(int i) const
     return well.perforations[i].dStart <= well.dPenetrationLength;
 }
 
-bool C2DCalculation::bCheckVerticalPerforationEnd(int i) const
+bool CWell::bCheckVerticalPerforationEnd(int i) const
 {
     if (!ValidInterval(i))
         return false;
@@ -54,7 +54,7 @@ bool C2DCalculation::bCheckVerticalPerforationEnd(int i) const
     return well.perforations[i].dEnd <= well.dPenetrationLength;
 }
 
-OpenIntervalFindings C2DCalculation::CheckOpenInterval(int i) const
+OpenIntervalFindings CWell::CheckOpenInterval(int i) const
 {
     OpenIntervalFindings findings;
     if (!ValidInterval(i)) {

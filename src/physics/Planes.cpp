@@ -1,5 +1,5 @@
 #include "base/HandleError.h"
-#include "engine/C2DCalculation.h"
+#include "physics/CLayers.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +17,9 @@ bool IsUsablePlane(const PLANE& plane)
 }
 } // namespace
 
-bool C2DCalculation::CalculatePlanes(int mode)
+bool CLayers::CalculatePlanes(int mode)
 {
-    if (GetNumberOfSelectedNodes() != 3)
+    if (objHitTests.GetNumberOfSelectedNodes() != 3)
         return false;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     std::array<int, 3> chosen{};
@@ -66,7 +66,7 @@ bool C2DCalculation::CalculatePlanes(int mode)
     return true;
 }
 
-void C2DCalculation::DetermineThicknesses(int /*mode*/)
+void CLayers::DetermineThicknesses(int /*mode*/)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int layers = VNData->SubLayersInUse();
@@ -86,7 +86,7 @@ void C2DCalculation::DetermineThicknesses(int /*mode*/)
     }
 }
 
-double C2DCalculation::PlaneZ(int plane, double x, double y) const
+double CLayers::PlaneZ(int plane, double x, double y) const
 {
     const PLANE& p = VNData->IFPlanes[std::clamp(plane, 0, vn::kMaxPlanes - 1)];
     if (p.c == 0.0)
@@ -94,18 +94,18 @@ double C2DCalculation::PlaneZ(int plane, double x, double y) const
     return (p.d - p.a * x - p.b * y) / p.c;
 }
 
-double C2DCalculation::DetermineThicknessAtPoint(double x, double y) const
+double CLayers::DetermineThicknessAtPoint(double x, double y) const
 {
     const int layers = VNData->SubLayersInUse();
     return std::fabs(PlaneZ(0, x, y) - PlaneZ(layers, x, y));
 }
 
-double C2DCalculation::DetermineThicknessAtWellbore() const
+double CLayers::DetermineThicknessAtWellbore() const
 {
     return DetermineThicknessAtPoint(VNData->WellConfig.dXPosition, VNData->WellConfig.dYPosition);
 }
 
-void C2DCalculation::ScaleReservoirThickness(double factor)
+void CLayers::ScaleReservoirThickness(double factor)
 {
     if (!std::isfinite(factor))
         return;

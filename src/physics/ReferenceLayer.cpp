@@ -1,4 +1,4 @@
-#include "engine/C2DCalculation.h"
+#include "physics/CWell.h"
 
 #include "base/Angles.h"
 
@@ -31,7 +31,7 @@ double Bearing(double east, double north)
 }
 } // namespace
 
-int32_t C2DCalculation::GetReferenceLayer()
+int32_t CWell::GetReferenceLayer()
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     double x = well.dXPosition;
@@ -41,17 +41,17 @@ int32_t C2DCalculation::GetReferenceLayer()
         GetWellReferencePosition(x, y, z);
     const int layers = VNData->SubLayersInUse();
     for (int k = 0; k < layers; ++k)
-        if (z <= PlaneZ(k, x, y) && z > PlaneZ(k + 1, x, y))
+        if (z <= objLayers.PlaneZ(k, x, y) && z > objLayers.PlaneZ(k + 1, x, y))
             return k + 1;
     return 1;
 }
 
-int32_t C2DCalculation::GetReferenceRegion() const
+int32_t CWell::GetReferenceRegion() const
 {
     return RTData->iWellRegion + 1;
 }
 
-void C2DCalculation::SetProductionLayerAndRegion(int32_t layer, int32_t region)
+void CWell::SetProductionLayerAndRegion(int32_t layer, int32_t region)
 {
     iProductionLayer = layer;
     iProductionRegion = region;
@@ -59,7 +59,7 @@ void C2DCalculation::SetProductionLayerAndRegion(int32_t layer, int32_t region)
     RTData->iProductionRegion = region;
 }
 
-void C2DCalculation::SetReferenceLayerByUser(int32_t layer)
+void CWell::SetReferenceLayerByUser(int32_t layer)
 {
     if (layer < 1 || layer > VNData->ResGeometry.iNumSubLayers)
         return;
@@ -67,25 +67,25 @@ void C2DCalculation::SetReferenceLayerByUser(int32_t layer)
     SetProductionLayerAndRegion(layer, iProductionRegion);
 }
 
-void C2DCalculation::SetDefaultReferenceLayer()
+void CWell::SetDefaultReferenceLayer()
 {
     bReferenceLayerSetByUser = false;
     SetProductionLayerAndRegion(GetReferenceLayer(), iProductionRegion);
 }
 
-void C2DCalculation::ValidateReferenceLayer()
+void CWell::ValidateReferenceLayer()
 {
     if (iProductionLayer > VNData->ResGeometry.iNumSubLayers)
         SetDefaultReferenceLayer();
 }
 
-void C2DCalculation::UpdateReferenceLayerAndRegion()
+void CWell::UpdateReferenceLayerAndRegion()
 {
     const int32_t layer = bReferenceLayerSetByUser ? iProductionLayer : GetReferenceLayer();
     SetProductionLayerAndRegion(layer, GetReferenceRegion());
 }
 
-void C2DCalculation::GetDipAndStrike(double& dip, double& strike, int layer) const
+void CWell::GetDipAndStrike(double& dip, double& strike, int layer) const
 {
     const PLANE& plane = VNData->IFPlanes[std::clamp(layer + 1, 0, vn::kMaxPlanes - 1)];
     const double norm = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);

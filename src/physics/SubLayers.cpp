@@ -1,8 +1,8 @@
-#include "engine/C2DCalculation.h"
+#include "physics/CLayers.h"
 
 #include <algorithm>
 
-bool C2DCalculation::InsertLayer(int layer)
+bool CLayers::InsertLayer(int layer)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int count = geometry.iNumSubLayers;
@@ -27,7 +27,7 @@ bool C2DCalculation::InsertLayer(int layer)
     return true;
 }
 
-bool C2DCalculation::RemoveLayer(int layer)
+bool CLayers::RemoveLayer(int layer)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int count = geometry.iNumSubLayers;
@@ -51,7 +51,7 @@ bool C2DCalculation::RemoveLayer(int layer)
     return true;
 }
 
-void C2DCalculation::CopyAllPropertiesToLayer(int from, int to)
+void CLayers::CopyAllPropertiesToLayer(int from, int to)
 {
     const int count = VNData->ResGeometry.iNumSubLayers;
     MATERIAL_PROPERTIES& materials = VNData->MaterialProperties;
@@ -67,7 +67,7 @@ void C2DCalculation::CopyAllPropertiesToLayer(int from, int to)
     materials.Well[to] = materials.Well[from];
 }
 
-void C2DCalculation::ApplyMaterialsToNewLayer()
+void CLayers::ApplyMaterialsToNewLayer()
 {
     const int last = VNData->ResGeometry.iNumSubLayers - 1;
     const int current = RTData->iCurrentSubLayer;

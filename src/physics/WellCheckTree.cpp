@@ -1,8 +1,8 @@
 // The well branch of the model check: one entry per test, each with its
 // explanation and the place a double click leads to.
 #include "base/MessageTable.h"
-#include "engine/C2DCalculation.h"
 #include "model/records/CheckNode.h"
+#include "physics/CWell.h"
 #include "physics/OpenIntervals.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ constexpr int kMaxDeviation = 87;
 
 class WellCheck {
   public:
-    explicit WellCheck(C2DCalculation& engine)
-        : m_engine(engine), m_well(engine.VNData->WellConfig), m_messages(engine.RTData->resManager)
+    explicit WellCheck(CWell& well)
+        : m_engine(well), m_well(well.VNData->WellConfig), m_messages(well.RTData->resManager)
     {
     }
 
@@ -71,7 +71,8 @@ class WellCheck {
     {
         m_engine.UpdateWellRegion();
         int region = -1;
-        if (!m_engine.bCheckIfInReservoir(m_well.dXPosition, m_well.dYPosition, 2, region))
+        if (!m_engine.objHitTests.bCheckIfInReservoir(m_well.dXPosition, m_well.dYPosition, 2,
+                                                      region))
             return Fail(node, Text("ST_VORONEL_WELLPOS_ERR"), CheckTarget::WellEntryPoint);
         return Pass(node, Text("ST_VORONEL_WELLPOS_OK"));
     }
@@ -86,7 +87,7 @@ class WellCheck {
         const double x = m_well.dXPosition;
         const double y = m_well.dYPosition;
         int region = -1;
-        if (!m_engine.bCheckIfInReservoir(x, y, 2, region))
+        if (!m_engine.objHitTests.bCheckIfInReservoir(x, y, 2, region))
             return Fail(node, Text("ST_VORONEL_WELLPOS_ERR1"), CheckTarget::WellEntryPoint);
 
         int layer = -1;
@@ -200,13 +201,13 @@ class WellCheck {
         return node;
     }
 
-    C2DCalculation& m_engine;
+    CWell& m_engine;
     WELL_CONFIG& m_well;
     const CResourceManager& m_messages;
 };
 } // namespace
 
-bool C2DCalculation::bCheckWellConfiguration(CheckNode& wellNode)
+bool CWell::bCheckWellConfiguration(CheckNode& wellNode)
 {
     return WellCheck(*this).Run(wellNode);
 }

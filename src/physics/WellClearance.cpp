@@ -1,6 +1,6 @@
 // How far the well, its damage zone and its radial composite zone keep from
 // the boundary of the region that holds them.
-#include "engine/C2DCalculation.h"
+#include "physics/CWell.h"
 
 #include "base/Angles.h"
 
@@ -21,10 +21,10 @@ double AcrossDeviatedWell(double length, double deviationDegrees)
 }
 } // namespace
 
-bool C2DCalculation::bCheckDamageRadius(double dX, double dY, int iSubLayer) const
+bool CWell::bCheckDamageRadius(double dX, double dY, int iSubLayer) const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
-    const double clearance = dGetMinDistance(dX, dY);
+    const double clearance = objHitTests.dGetMinDistance(dX, dY);
     double radius = 0.0;
     if (iSubLayer >= 0 && iSubLayer < vn::kMaxSubLayers)
         radius = AcrossDeviatedWell(VNData->MaterialProperties.Well[iSubLayer].dDamageRadius,
@@ -35,10 +35,10 @@ bool C2DCalculation::bCheckDamageRadius(double dX, double dY, int iSubLayer) con
     return clearance >= 12.0 * radius;
 }
 
-bool C2DCalculation::bCheckRadialComposite(double dX, double dY, int k) const
+bool CWell::bCheckRadialComposite(double dX, double dY, int k) const
 {
     const int layer = std::clamp(k, 0, vn::kMaxSubLayers - 1);
     const double radius =
         AcrossDeviatedWell(VNData->ResGeometry.dRegionWidths[layer], VNData->WellConfig.dDeviation);
-    return dGetMinDistance(dX, dY) > radius;
+    return objHitTests.dGetMinDistance(dX, dY) > radius;
 }

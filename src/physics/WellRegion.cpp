@@ -1,8 +1,8 @@
 // The material column of the well. This is the one place that sets it; the
 // well checks, the material derivations and the simulator input call it.
-#include "engine/C2DCalculation.h"
+#include "physics/CWell.h"
 
-void C2DCalculation::UpdateWellRegion()
+void CWell::UpdateWellRegion()
 {
     // With a radial composite zone the well sits in the zone's column.
     if (VNData->ResGeometry.iNumRadialRegions > 1) {
@@ -11,6 +11,6 @@ void C2DCalculation::UpdateWellRegion()
     }
     const WELL_CONFIG& well = VNData->WellConfig;
     int region = -1;
-    if (bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, region))
+    if (objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, region))
         RTData->iWellRegion = region;
 }

@@ -1,5 +1,5 @@
 // Where a vertical or deviated well leaves the reservoir through its base.
-#include "engine/C2DCalculation.h"
+#include "physics/CWell.h"
 
 #include "base/Angles.h"
 
@@ -17,13 +17,13 @@ CRealPoint DownwardDirection(const WELL_CONFIG& well)
 }
 } // namespace
 
-std::optional<CRealPoint> C2DCalculation::VertWellExitPoint() const
+std::optional<CRealPoint> CWell::VertWellExitPoint() const
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     const int layers = VNData->SubLayersInUse();
     const PLANE& base = VNData->IFPlanes[layers];
     const CRealPoint top(well.dXPosition, well.dYPosition,
-                         PlaneZ(0, well.dXPosition, well.dYPosition));
+                         objLayers.PlaneZ(0, well.dXPosition, well.dYPosition));
     const CRealPoint d = DownwardDirection(well);
     const double along = base.a * d.x + base.b * d.y + base.c * d.z;
     if (along == 0.0)
@@ -35,13 +35,13 @@ std::optional<CRealPoint> C2DCalculation::VertWellExitPoint() const
     return exit;
 }
 
-bool C2DCalculation::bCheckVertWellSlant(double& dExitX, double& dExitY)
+bool CWell::bCheckVertWellSlant(double& dExitX, double& dExitY)
 {
     const std::optional<CRealPoint> exit = VertWellExitPoint();
     if (!exit)
         return false;
     WELL_CONFIG& well = VNData->WellConfig;
-    const double topZ = PlaneZ(0, well.dXPosition, well.dYPosition);
+    const double topZ = objLayers.PlaneZ(0, well.dXPosition, well.dYPosition);
     well.dXPositionExit = exit->x;
     well.dYPositionExit = exit->y;
     well.dZPositionExit = exit->z;
@@ -56,9 +56,9 @@ bool C2DCalculation::bCheckVertWellSlant(double& dExitX, double& dExitY)
         return false;
     int entryRegion = -1;
     int exitRegion = -1;
-    if (!bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, entryRegion))
+    if (!objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, entryRegion))
         return false;
-    if (!bCheckIfInReservoir(exit->x, exit->y, 2, exitRegion))
+    if (!objHitTests.bCheckIfInReservoir(exit->x, exit->y, 2, exitRegion))
         return false;
     return entryRegion == exitRegion;
 }

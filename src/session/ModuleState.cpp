@@ -77,7 +77,7 @@ void CFrmMainStatics::ConstructModel(RESERVOIR_COPY1* record, IDrawingPanel* pan
             engine.WelltideReservoirData = record;
         const bool wasInit = RTData->bVoronelDataInit;
         RTData->bVoronelDataInit = false;
-        engine.InitialiseMaterial(true);
+        engine.objMaterials.InitialiseMaterial(true);
         RTData->bVoronelDataInit = wasInit;
     }
 

@@ -321,11 +321,12 @@ void CFrmMain::SetUpMaterialSpinners()
             rt.iCurrentSubLayer = 0;
         if (rt.iCurrentRegion < 0)
             rt.iCurrentRegion = 0;
-        engine.ValidateReferenceLayer();
+        engine.objWell.ValidateReferenceLayer();
         numLAYERSPIN->setValue(rt.iCurrentSubLayer + 1);
         numREGIONSPIN->setValue(rt.iCurrentRegion + 1);
-        numREFLAYERSPIN->setValue(engine.bReferenceLayerSetByUser ? engine.iProductionLayer
-                                                                  : engine.GetReferenceLayer());
+        numREFLAYERSPIN->setValue(engine.objWell.bReferenceLayerSetByUser
+                                      ? engine.objWell.iProductionLayer
+                                      : engine.objWell.GetReferenceLayer());
     } else {
         for (QSpinBox* spin : {numLAYERSPIN, numREGIONSPIN, numREFLAYERSPIN}) {
             spin->setRange(1, 1);

@@ -9,12 +9,12 @@ void CFrmMain::btnCut_Click()
 {
     GetMaterialParameters();
     bMaterialPropertiesChanged = true;
-    objC2DCalculation->CutPasteRegionalMaterials(1);
+    objC2DCalculation->objMaterials.CutPasteRegionalMaterials(1);
 }
 
 void CFrmMain::btnPaste_Click()
 {
-    objC2DCalculation->CutPasteRegionalMaterials(2);
+    objC2DCalculation->objMaterials.CutPasteRegionalMaterials(2);
     DisplayMaterialParameters();
 }
 
@@ -22,7 +22,7 @@ void CFrmMain::btnCopy_Click()
 {
     if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE1")))
         return;
-    objC2DCalculation->PasteToAllRegionsInLayer();
+    objC2DCalculation->objMaterials.PasteToAllRegionsInLayer();
     DisplayMaterialParameters();
 }
 
@@ -30,7 +30,7 @@ void CFrmMain::btnPasteAllLayersInRegion_Click()
 {
     if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE2")))
         return;
-    objC2DCalculation->PasteToAllLayersInRegion();
+    objC2DCalculation->objMaterials.PasteToAllLayersInRegion();
     DisplayMaterialParameters();
 }
 
@@ -38,7 +38,7 @@ void CFrmMain::btnPASTEALLRES_Click()
 {
     if (!bHandleError(102, RTData->resManager.Text("MESSAGE1")))
         return;
-    objC2DCalculation->PasteToEntireReservoir();
+    objC2DCalculation->objMaterials.PasteToEntireReservoir();
     DisplayMaterialParameters();
 }
 
@@ -46,7 +46,7 @@ void CFrmMain::btnCopyActivateToLayer_Click()
 {
     if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE3")))
         return;
-    objC2DCalculation->ApplyActiveStateToLayer(chkREGIONACTIVE->isChecked());
+    objC2DCalculation->objMaterials.ApplyActiveStateToLayer(chkREGIONACTIVE->isChecked());
     DisplayMaterialParameters();
 }
 
@@ -54,26 +54,26 @@ void CFrmMain::btnCopyToAllSublayers_Click()
 {
     if (!bHandleError(102, RTData->resManager.Text("ST_VORONEL_MESSAGE4")))
         return;
-    objC2DCalculation->ApplyActiveStateToSubLayers(chkREGIONACTIVE->isChecked());
+    objC2DCalculation->objMaterials.ApplyActiveStateToSubLayers(chkREGIONACTIVE->isChecked());
     DisplayMaterialParameters();
 }
 
 void CFrmMain::btnPVT_Click()
 {
     GetMaterialParameters();
-    objC2DCalculation->RunPVTCalculator();
+    objC2DCalculation->objMaterials.RunPVTCalculator();
     DisplayMaterialParameters();
 }
 
 void CFrmMain::btnPseudoPressure_Click()
 {
     GetMaterialParameters();
-    objC2DCalculation->RunPseudoPressures();
+    objC2DCalculation->objMaterials.RunPseudoPressures();
     DisplayMaterialParameters();
 }
 
 void CFrmMain::btnRelPerm_Click()
 {
     GetMaterialParameters();
-    objC2DCalculation->RunRelativePermeabilities();
+    objC2DCalculation->objMaterials.RunRelativePermeabilities();
 }

@@ -107,7 +107,7 @@ void CFrmMain::DisplayMaterialParameters()
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT,
                   findChild<QLabel*>("lblDamagePermUnit"), wb.dDamagePerm);
         chkVERTICALMESHREFINE->setChecked(
-            engine.bVerticalMeshRefinement[static_cast<std::size_t>(layer)]);
+            engine.objLayers.bVerticalMeshRefinement[static_cast<std::size_t>(layer)]);
         const bool multiphase =
             objWtide != nullptr ? objWtide->bgMultiphasePseudo != 0 : rt.bgMultiphasePseudo;
         checkBox3->setChecked(multiphase);
@@ -119,7 +119,7 @@ void CFrmMain::DisplayMaterialParameters()
     // The damage zone follows the skin.
     if (wb.dMechSkin < 0.0) {
         txtDAMAGERADEDIT->setEnabled(false);
-        engine.CalculateRD(layer);
+        engine.objMaterials.CalculateRD(layer);
         const Flag displaying(m_bDisplaying);
         ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
@@ -179,7 +179,7 @@ void CFrmMain::GetMaterialParameters()
         ReadValue(txtRATESKINEDIT, vn::kTitleRateSkin, rateSkin))
         for (WELLBORE_MATERIAL_PROPS& each : VNData->MaterialProperties.Well)
             each.dRateSkin = rateSkin;
-    objC2DCalculation->bVerticalMeshRefinement[static_cast<std::size_t>(layer)] =
+    objC2DCalculation->objLayers.bVerticalMeshRefinement[static_cast<std::size_t>(layer)] =
         chkVERTICALMESHREFINE->isChecked();
 }
 
@@ -220,7 +220,7 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
     wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, vn::kTitleSkin);
     if (wb.dMechSkin < 0.0) {
         txtDAMAGERADEDIT->setEnabled(false);
-        objC2DCalculation->CalculateRD(layer);
+        objC2DCalculation->objMaterials.CalculateRD(layer);
         const Flag displaying(m_bDisplaying);
         ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
@@ -258,7 +258,7 @@ void CFrmMain::txtDAMAGERADEDIT_TextChanged()
     wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, vn::kTitleSkin);
     if (wb.dMechSkin > 0.0) {
         wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius);
-        objC2DCalculation->CalculateKD(wb.dDamageRadius, layer);
+        objC2DCalculation->objMaterials.CalculateKD(wb.dDamageRadius, layer);
         const Flag displaying(m_bDisplaying);
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     }
@@ -277,7 +277,7 @@ void CFrmMain::PermeabilityTextChanged(QLineEdit* box, int iTitle,
     REGIONAL_MATERIAL_PROPS& m = VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
     m.*field = vn::fGetDialogValue(box, iTitle);
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    objC2DCalculation->CalculateKD(wb.dDamageRadius, layer);
+    objC2DCalculation->objMaterials.CalculateKD(wb.dDamageRadius, layer);
     {
         const Flag displaying(m_bDisplaying);
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
@@ -318,14 +318,14 @@ void CFrmMain::numREGIONSPIN_ValueChanged(int value)
 
 void CFrmMain::numREFLAYERSPIN_ValueChanged(int value)
 {
-    objC2DCalculation->SetReferenceLayerByUser(value);
+    objC2DCalculation->objWell.SetReferenceLayerByUser(value);
 }
 
 void CFrmMain::btnDefRefLayer_Click()
 {
-    objC2DCalculation->SetDefaultReferenceLayer();
+    objC2DCalculation->objWell.SetDefaultReferenceLayer();
     const QSignalBlocker block(numREFLAYERSPIN);
-    numREFLAYERSPIN->setValue(objC2DCalculation->iProductionLayer);
+    numREFLAYERSPIN->setValue(objC2DCalculation->objWell.iProductionLayer);
 }
 
 void CFrmMain::checkBox3_CheckedChanged(bool checked)
@@ -356,7 +356,8 @@ int CFrmMain::WellRegionForDamage() const
     int region = 0;
     // A well outside every region (or a model without an outline) keeps the
     // first column, so that its damage values stay within reach.
-    if (!objC2DCalculation->bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2, region))
+    if (!objC2DCalculation->objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 2,
+                                                            region))
         region = 0;
     return region;
 }
@@ -366,7 +367,7 @@ void CFrmMain::DisplayWellboreDamageTextboxes()
     const CReservoirData& rt = *RTData;
     bool show = rt.iCurrentRegion == WellRegionForDamage();
     if (show && VNData->WellConfig.iOrientation == 1)
-        show = rt.iCurrentSubLayer == objC2DCalculation->GetHorizontalWellAxisLayer();
+        show = rt.iCurrentSubLayer == objC2DCalculation->objWell.GetHorizontalWellAxisLayer();
     groupBox3->setEnabled(show);
     groupBox3->setVisible(show);
 }

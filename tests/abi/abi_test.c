@@ -1,5 +1,8 @@
 /* The module's C interface as a C host sees it: the block layouts, and a
- * headless run of the exports through dlopen. Usage: abi_test MODULE FIXTURE */
+ * headless run of the exports through dlopen. Everything goes through the
+ * exports: the model comes from a settings file the test writes into a page
+ * folder and is looked at through the copy routines and the simulator input
+ * files the module writes. Usage: abi_test MODULE */
 #define _POSIX_C_SOURCE 200809L
 #include "VNNumDataPrep.h"
 
@@ -84,14 +87,6 @@ static struct {
     void (*Destroy)(void*);
 } m;
 
-static struct {
-    int (*make_model)(int, int);
-    double (*sim_time)(void);
-    const void* (*engine_record)(void);
-    int (*title_length)(int, int);
-    int (*title_count)(void);
-} fx;
-
 static void* Resolve(void* handle, const char* name)
 {
     void* symbol = dlsym(handle, name);
@@ -137,6 +132,59 @@ static void FillTitles(TITLEDATA_Info* titles, int count)
     titles->iNoOfTitles = count;
 }
 
+/* The whole of a small file of the page folder (a missing file fails the
+ * check and reads as an empty text). */
+static void ReadText(const char* folder, const char* name, char* text, size_t room)
+{
+    char path[128];
+    snprintf(path, sizeof path, "%s/%s", folder, name);
+    text[0] = '\0';
+    FILE* input = fopen(path, "rb");
+    CHECK(input != NULL);
+    if (input != NULL) {
+        text[fread(text, 1, room - 1, input)] = '\0';
+        fclose(input);
+    }
+}
+
+/* The page's settings file ("V4.0"): three outline nodes at x = 100, 200, 300
+ * (depths 1000 to 1002) with sub-layers 10 and 20 thick, one region of all
+ * three, and a vertical well inside it. */
+static const char* const kSettingsLines[] = {
+    "V4.0", "3", "2",
+    "100.000000000 -50.000000000 1000.000000000 10 20 10.000000 20.000000 1 0 1 2",
+    "200.000000000 300.000000000 1001.000000000 11 20 10.000000 20.000000 2 0 1 2",
+    "300.000000000 -150.000000000 1002.000000000 12 20 10.000000 20.000000 3 0 1 2", "1", "0",
+    /* two sub-layers, each with its radial material */
+    "2", "1.500000 0.000000", "20.000000 2.000000 0.000000", "1", "15.000000",
+    "100.000000 80.000000 10.000000", "0.200000 0.800000 1.000000e-005",
+    "1.200000 150.000000 3000.000000", "1.500000 0.000000", "20.000000 2.000000 0.000000", "1",
+    "15.000000", "100.000000 80.000000 10.000000", "0.200000 0.800000 1.000000e-005",
+    "1.200000 150.000000 3000.000000",
+    /* the well */
+    "0.354000", "200.000000 0.000000 1010.000000", "0.000000 0.000000 0.000000", "0", "1",
+    "0.000000 10.000000", "0.000000", "0 0 0.000000", "0.000000",
+    /* view, boundaries, map */
+    "0 0", "4000.000000 2000.000000", "1 0", "No-map-file", "0", "1", "0", "0.000000 0.000000",
+    "1.000000 1.000000",
+    /* one region, no internal line, materials active, damage zones */
+    "1", "1", "3", "0 1 2 ", "0", "1 ", "1 ", "25.000000 25.000000 2.500000",
+    "25.000000 25.000000 2.500000", "0", "0", "-100.000000 400.000000", "-50.000000 250.000000",
+    "0", "0", "0", "0 0 ", "0", "0"};
+
+static void WriteSettingsFile(const char* folder)
+{
+    char path[128];
+    snprintf(path, sizeof path, "%s/voronel.set", folder);
+    FILE* output = fopen(path, "wb");
+    CHECK(output != NULL);
+    if (output == NULL)
+        return;
+    for (size_t i = 0; i < sizeof kSettingsLines / sizeof kSettingsLines[0]; ++i)
+        fprintf(output, "%s\r\n", kSettingsLines[i]);
+    fclose(output);
+}
+
 static int AllBytesAre(const void* start, size_t size, unsigned char value)
 {
     const unsigned char* bytes = start;
@@ -173,45 +221,22 @@ static void TitleTable(void)
     CaptureStderr(CopyNullTitles, output, sizeof output);
     CHECK(strstr(output, "Error: No unit convertion data found.\\n Exiting the application.") !=
           NULL);
-    CHECK(fx.title_count() == 0);
-    CHECK(fx.title_length(1, 0) == 0);
 
-    /* Texts that fill their room completely, and a count of 5. */
     TITLEDATA_Info* titles = malloc(sizeof *titles);
-    FillTitles(titles, 5);
-    memset(titles->Titles[6].szTitleName, 'A', sizeof titles->Titles[6].szTitleName);
-    memset(titles->Titles[6].szTitleSymbol, 'B', sizeof titles->Titles[6].szTitleSymbol);
-    memset(titles->Titles[6].szUnitName, 'C', sizeof titles->Titles[6].szUnitName);
-    memset(titles->Titles[6].szExpFormat, 'D', sizeof titles->Titles[6].szExpFormat);
-    m.UnitTitleCopy(titles);
-    CHECK(fx.title_count() == 5);
-    CHECK(fx.title_length(31, 0) == 3); /* "T31": all 31 entries converted */
-    CHECK(fx.title_length(7, 0) == 41);
-    CHECK(fx.title_length(7, 1) == 11);
-    CHECK(fx.title_length(7, 2) == 24);
-    CHECK(fx.title_length(7, 3) == 13);
     FillTitles(titles, 31);
     m.UnitTitleCopy(titles);
     free(titles);
 }
 
-static void ModelBlock(void)
+/* The model as the first window construction seeds it from the host record. */
+static void SeededModel(void)
 {
-    CHECK(fx.make_model(3, 2) == 1);
     VORONELSTRUCTS* block = malloc(sizeof *block);
     memset(block, 0xAB, sizeof *block);
     m.InitialiseVNStructs(block);
     const VORONEL_GEOMETRY_COPY* g = &block->Geometry;
 
-    CHECK(g->iNumNodes == 3 && g->iNumSubLayers == 2);
-    CHECK(g->Area[0].x == 100.0 && g->Area[2].x == 300.0 && g->Area[2].z == 1002.0);
-    CHECK(g->Area[1].thickness[0] == 10.0 && g->Area[1].thickness[1] == 20.0);
-    /* Thickness entries beyond the sub-layer count and later node slots stay. */
-    CHECK(AllBytesAre(&g->Area[1].thickness[2], 29 * sizeof(double), 0xAB));
-    CHECK(AllBytesAre(&g->Area[3], (VN_MAX_NODES - 3) * sizeof(VN_NODE_SLOT), 0xAB));
-    /* Padding is not written. */
-    CHECK(AllBytesAre((const unsigned char*)&g->Area[0] + 20, 4, 0xAB));
-    CHECK(AllBytesAre((const unsigned char*)block + 296020, 4, 0xAB));
+    CHECK(g->iNumNodes == 0 && g->iNumSubLayers == 1);
     /* All 400 line slots, with one flag more than control points. */
     CHECK(g->iNoLines == 0);
     CHECK(g->Lines[0].pt1 == 0 && g->Lines[399].pt2 == 0);
@@ -228,8 +253,46 @@ static void ModelBlock(void)
     free(block);
 }
 
-static void FlagBlock(void)
+/* The page's settings file read through the export: the flags say the model
+ * is initialised and valid, the read also writes the simulator input file of
+ * run 0, and the copy routines hand the nodes to the host. */
+static void PageModel(const char* folder)
 {
+    WriteSettingsFile(folder);
+    m.SetPagePath(folder);
+    VORONELVariables flags;
+    memset(&flags, 0, sizeof flags);
+    m.ReadVoronelIniFile(&flags);
+    CHECK(flags.bVoronelDataInit == 1 && flags.bVoronelDataValid == 1);
+    char text[4096];
+    ReadText(folder, "data.set", text, sizeof text);
+    CHECK(strncmp(text, "SIMULATION\r\n(Nodes)\r\n3\r\n1 100.0000 -50.0000\r\n", 45) == 0);
+
+    VORONELSTRUCTS* block = malloc(sizeof *block);
+    memset(block, 0xAB, sizeof *block);
+    m.InitialiseVNStructs(block);
+    const VORONEL_GEOMETRY_COPY* g = &block->Geometry;
+    CHECK(g->iNumNodes == 3 && g->iNumSubLayers == 2);
+    CHECK(g->Area[0].x == 100.0 && g->Area[2].x == 300.0 && g->Area[2].z == 1002.0);
+    CHECK(g->Area[1].thickness[0] == 10.0 && g->Area[1].thickness[1] == 20.0);
+    /* Thickness entries beyond the sub-layer count and later node slots stay. */
+    CHECK(AllBytesAre(&g->Area[1].thickness[2], 29 * sizeof(double), 0xAB));
+    CHECK(AllBytesAre(&g->Area[3], (VN_MAX_NODES - 3) * sizeof(VN_NODE_SLOT), 0xAB));
+    /* Padding is not written. */
+    CHECK(AllBytesAre((const unsigned char*)&g->Area[0] + 20, 4, 0xAB));
+    CHECK(AllBytesAre((const unsigned char*)block + 296020, 4, 0xAB));
+    free(block);
+}
+
+/* Run 3 of a batch with titles of which the count names only five: the
+ * simulator's length title (23) still converts the node coordinates. */
+static void FlagBlock(const char* folder)
+{
+    TITLEDATA_Info* titles = malloc(sizeof *titles);
+    FillTitles(titles, 5);
+    titles->Titles[22].dMultiply = 0.3048;
+    m.UnitTitleCopy(titles);
+
     VORONELVariables flags;
     memset(&flags, 0, sizeof flags);
     flags.bVoronelDataValid = 2; /* any non-zero byte reads as true */
@@ -240,33 +303,37 @@ static void FlagBlock(void)
     flags.dSimTime = 42.5;
     flags.iProductionLayer = -7;
     flags.iProductionRegion = -7;
-    char folder[] = "/tmp/vn_abi_page_XXXXXX";
-    CHECK(mkdtemp(folder) != NULL);
-    m.SetPagePath(folder);
     m.WriteInterfaceFile(3, &flags);
-    /* Run 3 of a batch: data3.set in the page folder, with the host's time. */
-    char file[64];
-    snprintf(file, sizeof file, "%s/data3.set", folder);
-    char text[4096] = "";
-    FILE* input = fopen(file, "rb");
-    CHECK(input != NULL);
-    if (input != NULL) {
-        text[fread(text, 1, sizeof text - 1, input)] = '\0';
-        fclose(input);
-    }
-    CHECK(strncmp(text, "SIMULATION\r\n(Nodes)\r\n3\r\n1 100.0000 -50.0000\r\n", 45) == 0);
+    /* data3.set in the page folder, with the host's time in seconds. */
+    char text[4096];
+    ReadText(folder, "data3.set", text, sizeof text);
+    CHECK(strncmp(text, "SIMULATION\r\n(Nodes)\r\n3\r\n1 30.4800 -15.2400\r\n", 43) == 0);
     CHECK(strstr(text, "(Final  Time in seconds)\r\n1.53e+005\r\n") != NULL);
     CHECK(strstr(text, "(Sublayer and region from which parameters taken)\r\n1 1\r\n") != NULL);
-    remove(file);
-    rmdir(folder);
     m.SetPagePath(NULL);
-    CHECK(fx.sim_time() == 42.5);
     CHECK(flags.dSimTime == 42.5);
     CHECK(flags.bVoronelDataValid == 1 && flags.bVoronelDataInit == 0);
     CHECK(flags.bDoingVoronel == 1 && flags.bDoingVoronelTCX == 0);
     CHECK(flags.bBatchMode == 1 && flags.bgDataToSave == 0);
     CHECK(flags.reserved[0] == 0xEE && flags.reserved[1] == 0xEE);
     CHECK(flags.iProductionLayer == 1 && flags.iProductionRegion == 1);
+
+    FillTitles(titles, 31);
+    m.UnitTitleCopy(titles);
+    free(titles);
+}
+
+/* The page folder holds the files the module was asked for and nothing else:
+ * no temporary file is left behind. */
+static void RemovePage(const char* folder)
+{
+    const char* const names[] = {"voronel.set", "data.set", "data3.set"};
+    for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
+        char path[128];
+        snprintf(path, sizeof path, "%s/%s", folder, names[i]);
+        CHECK(remove(path) == 0);
+    }
+    CHECK(rmdir(folder) == 0);
 }
 
 static void Reconstruction(RESERVOIR_COPY1* first)
@@ -276,13 +343,20 @@ static void Reconstruction(RESERVOIR_COPY1* first)
     second.fFVF = 9.9;
     void* window = m.Create(&second);
     CHECK(window != NULL);
-    CHECK(fx.engine_record() == first);
+    /* The engine keeps the first record, by reference: seeding the materials
+     * afresh takes that record's value as the host holds it now. */
+    const double fvf = first->fFVF;
+    first->fFVF = 1.7;
+    m.InitialiseReservoir();
+    VORONELSTRUCTS* block = malloc(sizeof *block);
+    m.InitialiseVNStructs(block);
+    CHECK(block->Regional[0][0].dFVF == 1.7);
+    first->fFVF = fvf;
     m.Destroy(window);
 
     /* A host that frees the tables and opens again. */
     m.FreeReservoirRegions();
     m.FreeVoronelData();
-    VORONELSTRUCTS* block = malloc(sizeof *block);
     m.InitialiseVNStructs(block);
     window = m.Create(first);
     CHECK(window != NULL);
@@ -316,19 +390,14 @@ static void FileDeletion(void)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: abi_test MODULE FIXTURE\n");
+    if (argc != 2) {
+        fprintf(stderr, "usage: abi_test MODULE\n");
         return 2;
     }
     setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
     void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (module == NULL) {
         fprintf(stderr, "cannot load %s: %s\n", argv[1], dlerror());
-        return 2;
-    }
-    void* fixture = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
-    if (fixture == NULL) {
-        fprintf(stderr, "cannot load %s: %s\n", argv[2], dlerror());
         return 2;
     }
     RESOLVE(module, m.InitialiseReservoir, "InitialiseReservoir");
@@ -345,11 +414,6 @@ int main(int argc, char** argv)
     RESOLVE(module, m.InitialiseRes, "CopyStructures_InitialiseRes");
     RESOLVE(module, m.Create, "CFrmMain_Create");
     RESOLVE(module, m.Destroy, "CFrmMain_Destroy");
-    RESOLVE(fixture, fx.make_model, "abi_fixture_make_model");
-    RESOLVE(fixture, fx.sim_time, "abi_fixture_sim_time");
-    RESOLVE(fixture, fx.engine_record, "abi_fixture_engine_record");
-    RESOLVE(fixture, fx.title_length, "abi_fixture_title_length");
-    RESOLVE(fixture, fx.title_count, "abi_fixture_title_count");
 
     BeforeConstruction();
     TitleTable();
@@ -362,8 +426,12 @@ int main(int argc, char** argv)
     record.fWellboreRadius = 0.3;
     void* window = m.Create(&record);
     CHECK(window != NULL);
-    ModelBlock();
-    FlagBlock();
+    SeededModel();
+    char folder[] = "/tmp/vn_abi_page_XXXXXX";
+    CHECK(mkdtemp(folder) != NULL);
+    PageModel(folder);
+    FlagBlock(folder);
+    RemovePage(folder);
     m.Destroy(window);
     Reconstruction(&record);
     FileDeletion();

@@ -38,10 +38,12 @@ TEST_F(RegistryTest, RunTimeFolderComesFromTheRecordedValue)
     vn::RegistryLocation() = VNRegistryData{"Conf", "RunTimeFolder", "VNHost", "Software\\VNHost"};
     EXPECT_EQ(vn::GetRunTimeFolder(), ""); // no registry file yet
 
-    ASSERT_TRUE(vn::WriteRegistryValue("Software/VNHost/VNHost/Conf", "Other", "x"));
-    ASSERT_TRUE(vn::WriteRegistryValue("Software/VNHost/VNHost/Conf", "RunTimeFolder", "/opt/a"));
-    ASSERT_TRUE(vn::WriteRegistryValue("Software/Else", "RunTimeFolder", "/opt/b"));
-    ASSERT_TRUE(vn::WriteRegistryValue("Software/VNHost/VNHost/Conf", "RunTimeFolder", "/opt/c"));
+    // As a host's installer writes it: CR LF line ends, blanks around names
+    // and values, the same value name under another key.
+    std::ofstream(file, std::ios::binary)
+        << "[Software/Else]\r\nRunTimeFolder=/opt/b\r\n"
+           "[Software/VNHost/VNHost/Conf]\r\nOther=x\r\n  RunTimeFolder = /opt/c \r\n"
+           "[Software/Last]\r\nMissing=/opt/d\r\n";
     EXPECT_EQ(vn::GetRunTimeFolder(), "/opt/c");
     EXPECT_EQ(vn::ReadRegistryValue("Software/VNHost/VNHost/Conf", "Other").value_or(""), "x");
     EXPECT_EQ(vn::ReadRegistryValue("Software/Else", "RunTimeFolder").value_or(""), "/opt/b");

@@ -12,7 +12,7 @@ class ConvexityTest : public GeometryFixture {
     bool Check()
     {
         error.clear();
-        return engine.bCheckForConvexity(error);
+        return engine.objHitTests.bCheckForConvexity(error);
     }
     std::string error;
 };

@@ -7,12 +7,12 @@ class EdgeHitTest : public GeometryFixture {
     int EdgeAt(IPOINT pointer)
     {
         int edge = -1;
-        return engine.bTestForLineHit(pointer, edge) ? edge : -1;
+        return engine.objHitTests.bTestForLineHit(pointer, edge) ? edge : -1;
     }
     int LineAt(IPOINT pointer)
     {
         int line = -1;
-        return engine.bCheckIfRegionLine(pointer, line) ? line : -1;
+        return engine.objHitTests.bCheckIfRegionLine(pointer, line) ? line : -1;
     }
 };
 
@@ -108,10 +108,10 @@ TEST_F(EdgeHitTest, CheckIfEdgeStoresTheEdgesFirstNode)
     PixelOutline({{100, 100}, {400, 100}, {400, 400}, {100, 400}});
     rt.iCurrentNode = 9;
     rt.ptStart = {406, 390};
-    ASSERT_TRUE(engine.bCheckIfEdge());
+    ASSERT_TRUE(engine.objHitTests.bCheckIfEdge());
     EXPECT_EQ(rt.iCurrentNode, 1);
     rt.ptStart = {250, 250};
-    EXPECT_FALSE(engine.bCheckIfEdge());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfEdge());
     EXPECT_EQ(rt.iCurrentNode, 1) << "a miss leaves it";
 }
 
@@ -149,7 +149,7 @@ TEST_F(EdgeHitTest, OverlappingLinesGoToTheLowerIndexAndAMissLeavesTheOutput)
     AddLine(a, b);
     EXPECT_EQ(LineAt({250, 101}), 0);
     int line = 42;
-    EXPECT_FALSE(engine.bCheckIfRegionLine({250, 300}, line));
+    EXPECT_FALSE(engine.objHitTests.bCheckIfRegionLine({250, 300}, line));
     EXPECT_EQ(line, 42);
 }
 

@@ -16,14 +16,15 @@ TEST_F(GeometryChecksTest, LineBetweenTwoNodes)
     } cases[] = {{0, 1, 1}, {1, 0, 1}, {3, 2, 0}, {2, 3, 0}, {0, 2, -1}, {1, 1, -1}};
     for (const auto& c : cases) {
         int line = -7;
-        EXPECT_EQ(engine.AreNodesPointsOfLine(c.a, c.b, line), c.line >= 0) << c.a << "-" << c.b;
+        EXPECT_EQ(engine.objHitTests.AreNodesPointsOfLine(c.a, c.b, line), c.line >= 0)
+            << c.a << "-" << c.b;
         EXPECT_EQ(line, c.line >= 0 ? c.line : -7) << c.a << "-" << c.b;
     }
     // Rows beyond the line count are not lines.
     geometry.ArealConfig.Lines[3].pt1 = 0;
     geometry.ArealConfig.Lines[3].pt2 = 2;
     int line = -7;
-    EXPECT_FALSE(engine.AreNodesPointsOfLine(0, 2, line));
+    EXPECT_FALSE(engine.objHitTests.AreNodesPointsOfLine(0, 2, line));
 }
 
 TEST_F(GeometryChecksTest, StraightLine)
@@ -44,7 +45,7 @@ TEST_F(GeometryChecksTest, StraightLine)
         AddNode(0, 0);
         AddNode(10, 10);
         AddNode(c.x3, c.y3);
-        EXPECT_EQ(engine.bCheckForStraightLine(0, 1, 2), c.straight) << c.what;
+        EXPECT_EQ(engine.objHitTests.bCheckForStraightLine(0, 1, 2), c.straight) << c.what;
     }
 }
 
@@ -53,21 +54,22 @@ TEST_F(GeometryChecksTest, StraightLineWithCoincidentOrMissingNodes)
     AddNode(5, 5);
     AddNode(5, 5);
     AddNode(30, -2);
-    EXPECT_TRUE(engine.bCheckForStraightLine(0, 1, 2)) << "two coincident nodes lie on any line";
-    EXPECT_FALSE(engine.bCheckForStraightLine(0, 1, 3)) << "node 3 does not exist";
-    EXPECT_FALSE(engine.bCheckForStraightLine(-1, 1, 2));
+    EXPECT_TRUE(engine.objHitTests.bCheckForStraightLine(0, 1, 2))
+        << "two coincident nodes lie on any line";
+    EXPECT_FALSE(engine.objHitTests.bCheckForStraightLine(0, 1, 3)) << "node 3 does not exist";
+    EXPECT_FALSE(engine.objHitTests.bCheckForStraightLine(-1, 1, 2));
 }
 
 TEST_F(GeometryChecksTest, SelectedNodesAreCountedAmongTheNodesInUse)
 {
     // A fresh model marks the first three rows as the default plane nodes;
     // without nodes none of them is selected yet.
-    EXPECT_EQ(engine.GetNumberOfSelectedNodes(), 0);
+    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 0);
     for (int i = 0; i < 5; ++i)
         AddNode(i, 0);
-    EXPECT_EQ(engine.GetNumberOfSelectedNodes(), 3);
+    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 3);
     geometry.Area[0].selected = false;
-    EXPECT_EQ(engine.GetNumberOfSelectedNodes(), 2);
+    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 2);
 }
 
 TEST_F(GeometryChecksTest, AFourthSelectedNodeClearsTheSelection)
@@ -76,7 +78,7 @@ TEST_F(GeometryChecksTest, AFourthSelectedNodeClearsTheSelection)
         AddNode(i, 0);
     geometry.Area[4].selected = true;
     geometry.Area[700].selected = true;
-    EXPECT_EQ(engine.GetNumberOfSelectedNodes(), 0);
+    EXPECT_EQ(engine.objHitTests.GetNumberOfSelectedNodes(), 0);
     for (int i = 0; i < vn::kMaxNodes; ++i)
         EXPECT_FALSE(geometry.Area[i].selected) << "row " << i;
 }
@@ -84,12 +86,12 @@ TEST_F(GeometryChecksTest, AFourthSelectedNodeClearsTheSelection)
 TEST_F(GeometryChecksTest, ContinuityStartsTheNextSegmentAtTheLastNode)
 {
     rt.ptStart = {9, 9};
-    EXPECT_TRUE(engine.bCheckForContinuity());
+    EXPECT_TRUE(engine.objHitTests.bCheckForContinuity());
     EXPECT_EQ(rt.ptStart, (IPOINT{9, 9})) << "no node: unchanged";
     AddNode(0, 0, {10, 20});
     AddNode(0, 0, {30, 40});
     geometry.Area[2].ptScreen = {50, 60}; // a vacated row
-    EXPECT_TRUE(engine.bCheckForContinuity());
+    EXPECT_TRUE(engine.objHitTests.bCheckForContinuity());
     EXPECT_EQ(rt.ptStart, (IPOINT{30, 40}));
 }
 } // namespace

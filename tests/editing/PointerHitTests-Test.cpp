@@ -17,7 +17,7 @@ TEST_F(PointerHitTest, NodeSquareAtAndBeyondItsTolerance)
     for (const auto& c : cases) {
         rt.iCurrentNode = 77;
         rt.ptStart = c.pointer;
-        EXPECT_EQ(engine.bCheckIfNode(), c.hit) << c.pointer.x << "," << c.pointer.y;
+        EXPECT_EQ(engine.objHitTests.bCheckIfNode(), c.hit) << c.pointer.x << "," << c.pointer.y;
         EXPECT_EQ(rt.iCurrentNode, c.hit ? 0 : 77) << "a miss leaves the current node";
     }
 }
@@ -28,10 +28,10 @@ TEST_F(PointerHitTest, CloseNodesGoToTheLowerIndex)
     AddNode(0, 0, {200, 200});
     AddNode(0, 0, {204, 203});
     rt.ptStart = {202, 202};
-    ASSERT_TRUE(engine.bCheckIfNode());
+    ASSERT_TRUE(engine.objHitTests.bCheckIfNode());
     EXPECT_EQ(rt.iCurrentNode, 1);
     rt.ptStart = {208, 203};
-    ASSERT_TRUE(engine.bCheckIfNode());
+    ASSERT_TRUE(engine.objHitTests.bCheckIfNode());
     EXPECT_EQ(rt.iCurrentNode, 2);
 }
 
@@ -42,7 +42,7 @@ TEST_F(PointerHitTest, RowsBeyondTheNodeCountAreNeverHit)
     geometry.Area[1].ptScreen = {300, 300};
     geometry.Area[1].iType = 2;
     rt.ptStart = {300, 300};
-    EXPECT_FALSE(engine.bCheckIfNode());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfNode());
 }
 
 TEST_F(PointerHitTest, ClosureNeedsThreeNodesAndTheFirstNodeSquare)
@@ -50,7 +50,7 @@ TEST_F(PointerHitTest, ClosureNeedsThreeNodesAndTheFirstNodeSquare)
     AddNode(0, 0, {100, 100});
     AddNode(0, 0, {300, 100});
     rt.ptEnd = {100, 100};
-    EXPECT_FALSE(engine.bCheckForClosure()) << "two nodes cannot close";
+    EXPECT_FALSE(engine.objHitTests.bCheckForClosure()) << "two nodes cannot close";
 
     AddNode(0, 0, {300, 300});
     const struct {
@@ -63,7 +63,7 @@ TEST_F(PointerHitTest, ClosureNeedsThreeNodesAndTheFirstNodeSquare)
     for (const auto& c : cases) {
         rt.ptEnd = c.end;
         rt.ptStart = {100, 100}; // only the end pixel counts
-        EXPECT_EQ(engine.bCheckForClosure(), c.closes) << c.end.x << "," << c.end.y;
+        EXPECT_EQ(engine.objHitTests.bCheckForClosure(), c.closes) << c.end.x << "," << c.end.y;
     }
 }
 
@@ -82,7 +82,8 @@ TEST_F(PointerHitTest, AxisBand)
     for (const auto& c : cases) {
         engine.RTData->bMovingXAxis = false;
         engine.RTData->bMovingYAxis = false;
-        EXPECT_EQ(engine.bCheckIfXYAxis(c.pt), c.movingX || c.movingY) << c.pt.x << "," << c.pt.y;
+        EXPECT_EQ(engine.objHitTests.bCheckIfXYAxis(c.pt), c.movingX || c.movingY)
+            << c.pt.x << "," << c.pt.y;
         EXPECT_EQ(engine.RTData->bMovingYAxis, c.movingY);
         EXPECT_EQ(engine.RTData->bMovingXAxis, c.movingX);
     }
@@ -93,7 +94,7 @@ TEST_F(PointerHitTest, AxisFlagsAreOnlyEverSet)
     rt.iXAxisShift = 200;
     rt.iYAxisShift = 150;
     engine.RTData->bMovingXAxis = true;
-    EXPECT_TRUE(engine.bCheckIfXYAxis({0, 0}));
+    EXPECT_TRUE(engine.objHitTests.bCheckIfXYAxis({0, 0}));
     EXPECT_TRUE(engine.RTData->bMovingXAxis);
     EXPECT_FALSE(engine.RTData->bMovingYAxis);
 }
@@ -132,7 +133,7 @@ TEST_F(WellHitTest, EndsBoxAndLineDistance)
     };
     for (const auto& c : cases) {
         rt.ptStart = c.pointer;
-        EXPECT_EQ(engine.bCheckIfWell(), c.hit) << c.what;
+        EXPECT_EQ(engine.objHitTests.bCheckIfWell(), c.hit) << c.what;
     }
 }
 
@@ -140,17 +141,17 @@ TEST_F(WellHitTest, NoWellBeforeTheOutlineIsClosed)
 {
     geometry.bDrawn = false;
     rt.ptStart = {100, 100};
-    EXPECT_FALSE(engine.bCheckIfWell());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfWell());
 }
 
 TEST_F(WellHitTest, AWellOfNoLengthIsHitOnlyAroundItsPoint)
 {
     model.WellConfig.iYPositionEnd = 100;
     rt.ptStart = {100, 100};
-    EXPECT_TRUE(engine.bCheckIfWell());
+    EXPECT_TRUE(engine.objHitTests.bCheckIfWell());
     rt.ptStart = {106, 100};
-    EXPECT_TRUE(engine.bCheckIfWell()) << "box edge; measure 6 (distance to the point)";
+    EXPECT_TRUE(engine.objHitTests.bCheckIfWell()) << "box edge; measure 6 (distance to the point)";
     rt.ptStart = {100, 107};
-    EXPECT_FALSE(engine.bCheckIfWell());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfWell());
 }
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(RegionHitTest, RegionsAreTriedInIndexOrder)
     for (const auto& c : cases) {
         rt.iCurrentRegion = 55;
         rt.ptStart = c.pointer;
-        EXPECT_EQ(engine.bCheckIfInRegion(), c.region >= 0) << c.what;
+        EXPECT_EQ(engine.objHitTests.bCheckIfInRegion(), c.region >= 0) << c.what;
         EXPECT_EQ(rt.iCurrentRegion, c.region >= 0 ? c.region : 55) << c.what;
     }
 }
@@ -57,13 +57,13 @@ TEST_F(RegionHitTest, ControlPointVerticesTakeTheirPixelOnTheLine)
     for (int k = 0; const int entry : {0, 1, cp, 4, 5})
         first.Nodes[k++] = entry;
     rt.ptStart = {199, 150};
-    ASSERT_TRUE(engine.bCheckIfInRegion());
+    ASSERT_TRUE(engine.objHitTests.bCheckIfInRegion());
     EXPECT_EQ(rt.iCurrentRegion, 0);
 
     // An entry beyond every control point cannot be drawn: no region.
     first.Nodes[2] = cp + 1;
     rt.iCurrentRegion = 3;
-    EXPECT_FALSE(engine.bCheckIfInRegion());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInRegion());
     EXPECT_EQ(rt.iCurrentRegion, 3);
 }
 
@@ -73,16 +73,16 @@ TEST_F(RegionHitTest, WithoutTheRadialZonesRectangleTheArealRegionIsReported)
     // available the radial zone cannot be picked.
     geometry.iNumRadialRegions = 2;
     rt.ptStart = {250, 150};
-    ASSERT_TRUE(engine.bCheckIfInRegion());
+    ASSERT_TRUE(engine.objHitTests.bCheckIfInRegion());
     EXPECT_EQ(rt.iCurrentRegion, 1);
-    EXPECT_FALSE(engine.bCheckIfInRadial());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInRadial());
 }
 
 TEST_F(RegionHitTest, NoRadialZoneWithoutARadialRegion)
 {
     geometry.iNumRadialRegions = 1;
     rt.ptStart = {250, 150};
-    EXPECT_FALSE(engine.bCheckIfInRadial());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInRadial());
 }
 
 TEST_F(RegionHitTest, DegenerateRegionsContainNothing)
@@ -92,8 +92,8 @@ TEST_F(RegionHitTest, DegenerateRegionsContainNothing)
     AddRegion({g, g, g});
     model.ReservoirAreal.Regions[0].iNumNodes = 2;
     rt.ptStart = {150, 150};
-    EXPECT_FALSE(engine.bCheckIfInRegion()) << "a two-vertex region has no inside";
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInRegion()) << "a two-vertex region has no inside";
     rt.ptStart = {501, 500};
-    EXPECT_FALSE(engine.bCheckIfInRegion());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInRegion());
 }
 } // namespace

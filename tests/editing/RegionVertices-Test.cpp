@@ -9,7 +9,7 @@ TEST_F(RegionVerticesTest, VerticesAreFilledByPosition)
         AddNode(10.0 * i, -3.0 * i, {i, 2 * i});
     AddRegion({5, 2, 7});
     REGION_VERTICES vertices;
-    ASSERT_TRUE(engine.MakeAReservoirRegion(vertices, 0));
+    ASSERT_TRUE(engine.objHitTests.MakeAReservoirRegion(vertices, 0));
     ASSERT_EQ(vertices.iNumNodes, 3);
     EXPECT_EQ(vertices.Area[0].x, 50.0);
     EXPECT_EQ(vertices.Area[1].x, 20.0);
@@ -28,7 +28,7 @@ TEST_F(RegionVerticesTest, AWholeVertexListFits)
         list.push_back(k % 10);
     AddRegion(list);
     REGION_VERTICES vertices;
-    ASSERT_TRUE(engine.MakeAReservoirRegion(vertices, 0));
+    ASSERT_TRUE(engine.objHitTests.MakeAReservoirRegion(vertices, 0));
     ASSERT_EQ(vertices.iNumNodes, 1010);
     EXPECT_EQ(vertices.Area[1009].x, 9.0);
     EXPECT_EQ(vertices.Area[1003].x, 3.0);
@@ -53,7 +53,7 @@ TEST_F(RegionVerticesTest, ControlPointVerticesFollowTheNodeNumbers)
     AddRegion({b, 6, d});
 
     REGION_VERTICES vertices;
-    ASSERT_TRUE(engine.MakeAReservoirRegion(vertices, 0));
+    ASSERT_TRUE(engine.objHitTests.MakeAReservoirRegion(vertices, 0));
     ASSERT_EQ(vertices.iNumNodes, 5);
     EXPECT_EQ(vertices.Area[1].x, 25.0);
     EXPECT_EQ(vertices.Area[1].y, 25.0);
@@ -62,7 +62,7 @@ TEST_F(RegionVerticesTest, ControlPointVerticesFollowTheNodeNumbers)
     EXPECT_EQ(vertices.Area[2].ptScreen, (IPOINT{250, 250}));
     EXPECT_EQ(vertices.Area[3].x, 100.0);
 
-    ASSERT_TRUE(engine.MakeAReservoirRegion(vertices, 1));
+    ASSERT_TRUE(engine.objHitTests.MakeAReservoirRegion(vertices, 1));
     ASSERT_EQ(vertices.iNumNodes, 3);
     EXPECT_EQ(vertices.Area[1].x, 50.0);
     EXPECT_EQ(vertices.Area[1].ptScreen, (IPOINT{200, 200}));
@@ -76,10 +76,10 @@ TEST_F(RegionVerticesTest, EntriesThatNameNothingFail)
     AddRegion({0, 1, 3}); // no control points exist
     AddRegion({0, -1, 2});
     REGION_VERTICES vertices;
-    EXPECT_FALSE(engine.MakeAReservoirRegion(vertices, 0));
+    EXPECT_FALSE(engine.objHitTests.MakeAReservoirRegion(vertices, 0));
     EXPECT_EQ(vertices.iNumNodes, 0);
-    EXPECT_FALSE(engine.MakeAReservoirRegion(vertices, 1));
-    EXPECT_FALSE(engine.MakeAReservoirRegion(vertices, 2)) << "no such region";
-    EXPECT_FALSE(engine.MakeAReservoirRegion(vertices, -1));
+    EXPECT_FALSE(engine.objHitTests.MakeAReservoirRegion(vertices, 1));
+    EXPECT_FALSE(engine.objHitTests.MakeAReservoirRegion(vertices, 2)) << "no such region";
+    EXPECT_FALSE(engine.objHitTests.MakeAReservoirRegion(vertices, -1));
 }
 } // namespace

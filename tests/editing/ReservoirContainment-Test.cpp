@@ -8,7 +8,7 @@ class ContainmentTest : public GeometryFixture {
     int RegionAt(double x, double y)
     {
         int region = -1;
-        return engine.bCheckIfInReservoir(x, y, 2, region) ? region : -1;
+        return engine.objHitTests.bCheckIfInReservoir(x, y, 2, region) ? region : -1;
     }
 };
 
@@ -34,7 +34,7 @@ TEST(CutsEdgeTest, SegmentIntersection)
     };
     for (const auto& c : cases) {
         double dr = -99.0;
-        EXPECT_EQ(C2DCalculation::bCheckCutsEdge(0, 0, 10, 0, c.xC, c.yC, c.xD, c.yD, dr), c.cuts)
+        EXPECT_EQ(CHitTests::bCheckCutsEdge(0, 0, 10, 0, c.xC, c.yC, c.xD, c.yD, dr), c.cuts)
             << c.what;
         if (std::isnan(c.dr))
             EXPECT_EQ(dr, -99.0) << c.what;
@@ -109,7 +109,7 @@ TEST_F(ContainmentTest, TheOutputIsLeftWhenNoRegionHoldsThePoint)
 {
     Outline({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     int region = 7;
-    EXPECT_FALSE(engine.bCheckIfInReservoir(500, 500, 2, region));
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInReservoir(500, 500, 2, region));
     EXPECT_EQ(region, 7);
 }
 
@@ -124,7 +124,7 @@ TEST_F(ContainmentTest, ControlPointVerticesAreResolved)
     region.iNumNodes = 5;
     region.Nodes[4] = 4; // after node 3: the control point
     EXPECT_EQ(RegionAt(50, 50), 0);
-    EXPECT_DOUBLE_EQ(engine.dGetMinDistance(10, 60), 10.0);
+    EXPECT_DOUBLE_EQ(engine.objHitTests.dGetMinDistance(10, 60), 10.0);
 }
 
 TEST_F(ContainmentTest, MinimumDistanceToTheBoundary)
@@ -141,14 +141,14 @@ TEST_F(ContainmentTest, MinimumDistanceToTheBoundary)
         {50, 100, 0.0, "on the top edge's height: in no region"},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(engine.dGetMinDistance(c.x, c.y), c.distance) << c.what;
+        EXPECT_DOUBLE_EQ(engine.objHitTests.dGetMinDistance(c.x, c.y), c.distance) << c.what;
 }
 
 TEST_F(ContainmentTest, DistanceIsTheDistanceToTheEdgesLine)
 {
     // A triangle: the nearest boundary line is the slanted side.
     Outline({{0, 0}, {100, 0}, {0, 100}});
-    EXPECT_NEAR(engine.dGetMinDistance(40, 40), 20.0 / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(engine.objHitTests.dGetMinDistance(40, 40), 20.0 / std::sqrt(2.0), 1e-12);
 }
 
 TEST_F(ContainmentTest, DegenerateGeometryGivesFiniteAnswers)
@@ -156,7 +156,7 @@ TEST_F(ContainmentTest, DegenerateGeometryGivesFiniteAnswers)
     // A square with a doubled corner (a zero-length edge).
     Outline({{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}});
     EXPECT_EQ(RegionAt(90, 50), 0);
-    const double d = engine.dGetMinDistance(90, 50);
+    const double d = engine.objHitTests.dGetMinDistance(90, 50);
     EXPECT_TRUE(std::isfinite(d));
     EXPECT_DOUBLE_EQ(d, 10.0);
 
@@ -165,12 +165,12 @@ TEST_F(ContainmentTest, DegenerateGeometryGivesFiniteAnswers)
     geometry.iNumNodes = 0;
     Outline({{0, -100}, {100, 0}, {0, 100}, {-100, 0}});
     ASSERT_EQ(RegionAt(-100, 0), 0);
-    EXPECT_EQ(engine.dGetMinDistance(-100, 0), 0.0);
+    EXPECT_EQ(engine.objHitTests.dGetMinDistance(-100, 0), 0.0);
 }
 
 TEST_F(ContainmentTest, NoDistanceWithFewerThanTwoNodes)
 {
     AddNode(0, 0);
-    EXPECT_EQ(engine.dGetMinDistance(0, 0), 0.0);
+    EXPECT_EQ(engine.objHitTests.dGetMinDistance(0, 0), 0.0);
 }
 } // namespace

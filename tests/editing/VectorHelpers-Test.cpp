@@ -1,11 +1,11 @@
-#include "engine/C2DCalculation.h"
+#include "editing/CHitTests.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-using C = C2DCalculation;
+using C = CHitTests;
 
 TEST(VectorHelpersTest, DotCrossAndMagnitude)
 {

@@ -42,7 +42,7 @@ TEST_F(ExamplePageTest, ReadsIntoAFaultedReservoirOfFourRegions)
     double regions = 0.0;
     REGION_VERTICES vertices;
     for (int r = 0; r < 4; ++r) {
-        ASSERT_TRUE(engine().MakeAReservoirRegion(vertices, r)) << r;
+        ASSERT_TRUE(engine().objHitTests.MakeAReservoirRegion(vertices, r)) << r;
         std::vector<std::pair<double, double>> polygon;
         for (int k = 0; k < vertices.iNumNodes; ++k)
             polygon.emplace_back(vertices.Area[k].x, vertices.Area[k].y);
@@ -65,7 +65,8 @@ TEST_F(ExamplePageTest, ReadsIntoAFaultedReservoirOfFourRegions)
     EXPECT_GT(well.dDeviation, 0.0);
     EXPECT_EQ(well.iNumPerforations, 2);
     int region = -1;
-    EXPECT_TRUE(engine().bCheckIfInReservoir(well.dXPosition, well.dYPosition, 0, region));
+    EXPECT_TRUE(
+        engine().objHitTests.bCheckIfInReservoir(well.dXPosition, well.dYPosition, 0, region));
     bool damage = false;
     for (int s = 0; s < 3; ++s)
         damage = damage || model().MaterialProperties.Well[s].dDamageRadius > 0.0;

@@ -237,17 +237,17 @@ TEST_F(InterfaceFileTest, SimulationTimeGoesOutInSeconds)
 TEST_F(InterfaceFileTest, ReferenceLayerChosenByTheUserGoesOutAndBackToTheHost)
 {
     SplitSquareModel();
-    engine.bReferenceLayerSetByUser = true;
-    engine.iProductionLayer = 2;
+    engine.objWell.bReferenceLayerSetByUser = true;
+    engine.objWell.iProductionLayer = 2;
     const std::string text = WriteAndRead();
     EXPECT_EQ(LineAfter(text, "(Sublayer and region from which parameters taken)"), "2 1");
     EXPECT_EQ(rt.iProductionLayer, 2);
     EXPECT_EQ(rt.iProductionRegion, 1);
-    EXPECT_EQ(engine.iProductionRegion, 1);
+    EXPECT_EQ(engine.objWell.iProductionRegion, 1);
 
     // The well's own layer otherwise: its first open interval starts in the
     // second sub-layer.
-    engine.bReferenceLayerSetByUser = false;
+    engine.objWell.bReferenceLayerSetByUser = false;
     well.perforations[0] = {70.0, 80.0};
     well.perforations[1] = {85.0, 90.0};
     EXPECT_EQ(LineAfter(WriteAndRead(), "(Sublayer and region from which parameters taken)"),
@@ -351,8 +351,8 @@ TEST_F(InterfaceFileTest, WritingLeavesTheModelAsItWas)
         node.thickness[0] = 60.0 + 0.01 * node.x;
         node.thickness[1] = 40.0 + 0.02 * node.y;
     }
-    ASSERT_TRUE(engine.CalculatePlanes(2));
-    engine.CalculateKD(model.MaterialProperties.Well[0].dDamageRadius, 0);
+    ASSERT_TRUE(engine.objLayers.CalculatePlanes(2));
+    engine.objMaterials.CalculateKD(model.MaterialProperties.Well[0].dDamageRadius, 0);
     geometry.iDirection = 1;
     rt.iWellRegion = 0;
     const ModelImage before(model);

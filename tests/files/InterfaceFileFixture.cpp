@@ -176,8 +176,8 @@ void InterfaceFileFixture::SplitSquareModel()
     geometry.bTopFlow = true;
     geometry.bBotFlow = false;
     geometry.iDirection = 0; // drawn by hand: no convexity check has run
-    engine.bVerticalMeshRefinement[0] = false;
-    engine.bVerticalMeshRefinement[1] = true;
+    engine.objLayers.bVerticalMeshRefinement[0] = false;
+    engine.objLayers.bVerticalMeshRefinement[1] = true;
     rt.bHiddenMode = true;
     rt.iFlip = 1;
 

@@ -116,11 +116,11 @@ TEST_F(SettingsFileReaderTest, FileEndingAfterTheCoincidentNodeMapKeepsTheLastIt
     file.misc.push_back("5 1");
     file.misc.push_back("6 2");
     file.tail.clear();
-    engine().bVerticalMeshRefinement[1] = true;
+    engine().objLayers.bVerticalMeshRefinement[1] = true;
     rt().iWellRegion = 1;
     model().ResGeometry.iNumInternalNodes = 1;
     ASSERT_TRUE(Read(file));
-    EXPECT_TRUE(engine().bVerticalMeshRefinement[1]);
+    EXPECT_TRUE(engine().objLayers.bVerticalMeshRefinement[1]);
     EXPECT_EQ(rt().iWellRegion, 1);
     EXPECT_EQ(model().ResGeometry.iNumInternalNodes, 1);
     ASSERT_EQ(rt().iEliminatedNodes, 2);
@@ -140,11 +140,11 @@ TEST_F(SettingsFileReaderTest, RefinementLineOfTheWrongLengthIsIgnored)
         FreshModel();
         SmallSettingsFile file(Options{.subLayers = 3});
         file.tail = {c.line, "0", "2"};
-        engine().bVerticalMeshRefinement = {};
-        engine().bVerticalMeshRefinement[1] = true;
+        engine().objLayers.bVerticalMeshRefinement = {};
+        engine().objLayers.bVerticalMeshRefinement[1] = true;
         ASSERT_TRUE(Read(file));
         for (int s = 0; s < 3; ++s)
-            EXPECT_EQ(engine().bVerticalMeshRefinement[s], c.expected[s]) << s;
+            EXPECT_EQ(engine().objLayers.bVerticalMeshRefinement[s], c.expected[s]) << s;
         // The items after the refinement line are read either way.
         EXPECT_EQ(model().ResGeometry.iNumInternalNodes, 2);
     }

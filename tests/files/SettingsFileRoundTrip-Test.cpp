@@ -124,7 +124,7 @@ TEST_F(SettingsFileRoundTripTest, CompositeModelReadsBackItsValues)
     EXPECT_DOUBLE_EQ(well[2].dMechSkin, 5.0);
     // The damage permeabilities are derived again from skin and radius.
     const double damagePermX = well[2].dDamagePermX;
-    engine().CalculateKD(well[2].dDamageRadius, 2);
+    engine().objMaterials.CalculateKD(well[2].dDamageRadius, 2);
     EXPECT_DOUBLE_EQ(well[2].dDamagePermX, damagePermX);
 
     const WELL_CONFIG& w = model().WellConfig;
@@ -150,9 +150,9 @@ TEST_F(SettingsFileRoundTripTest, CompositeModelReadsBackItsValues)
     EXPECT_EQ(rt().iNumTemplateControlPoints, 2);
     ASSERT_EQ(rt().iEliminatedNodes, 2);
     EXPECT_EQ(rt().EliminatedNodes[1], (std::array<int32_t, 2>{9, 5}));
-    EXPECT_TRUE(engine().bVerticalMeshRefinement[0]);
-    EXPECT_FALSE(engine().bVerticalMeshRefinement[1]);
-    EXPECT_TRUE(engine().bVerticalMeshRefinement[2]);
+    EXPECT_TRUE(engine().objLayers.bVerticalMeshRefinement[0]);
+    EXPECT_FALSE(engine().objLayers.bVerticalMeshRefinement[1]);
+    EXPECT_TRUE(engine().objLayers.bVerticalMeshRefinement[2]);
 
     EXPECT_TRUE(rt().bVoronelDataInit);
     EXPECT_TRUE(rt().bVoronelDataValid);

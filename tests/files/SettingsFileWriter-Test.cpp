@@ -136,8 +136,8 @@ class SettingsFileWriterTest : public SettingsFileFixture {
         rt().iNumTemplateControlPoints = 1;
         rt().EliminatedNodes = {{4, 1}};
         rt().iEliminatedNodes = 1;
-        engine().bVerticalMeshRefinement.fill(false);
-        engine().bVerticalMeshRefinement[1] = true;
+        engine().objLayers.bVerticalMeshRefinement.fill(false);
+        engine().objLayers.bVerticalMeshRefinement[1] = true;
         rt().iWellRegion = 0;
         rt().bElevation = false;
     }

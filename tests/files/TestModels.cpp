@@ -135,9 +135,9 @@ void BuildCompositeModel(const TestModelContext& c, const std::string& mapPath)
     c.rt.iNumTemplateControlPoints = 2;
     c.rt.EliminatedNodes = {{7, 2}, {9, 5}};
     c.rt.iEliminatedNodes = 2;
-    c.engine.bVerticalMeshRefinement.fill(false);
-    c.engine.bVerticalMeshRefinement[0] = true;
-    c.engine.bVerticalMeshRefinement[2] = true;
+    c.engine.objLayers.bVerticalMeshRefinement.fill(false);
+    c.engine.objLayers.bVerticalMeshRefinement[0] = true;
+    c.engine.objLayers.bVerticalMeshRefinement[2] = true;
     c.rt.iWellRegion = 0;
     FinishView(c);
 }
@@ -182,8 +182,8 @@ void BuildSimpleModel(const TestModelContext& c)
     c.rt.bMapCoordsInit = false;
     c.rt.EliminatedNodes.clear();
     c.rt.iEliminatedNodes = 0;
-    c.engine.bVerticalMeshRefinement.fill(false);
-    c.engine.bVerticalMeshRefinement[0] = true;
+    c.engine.objLayers.bVerticalMeshRefinement.fill(false);
+    c.engine.objLayers.bVerticalMeshRefinement[0] = true;
     c.rt.iWellRegion = 0;
     FinishView(c);
 }
@@ -222,9 +222,9 @@ void BuildManyLayersModel(const TestModelContext& c)
     c.rt.szMapFileName = "No-map-file";
     c.rt.bUsingMap = false;
     c.rt.bMapCoordsInit = false;
-    c.engine.bVerticalMeshRefinement.fill(false);
+    c.engine.objLayers.bVerticalMeshRefinement.fill(false);
     for (int s = 1; s < vn::kMaxSubLayers; s += 2)
-        c.engine.bVerticalMeshRefinement[s] = true;
+        c.engine.objLayers.bVerticalMeshRefinement[s] = true;
     c.rt.iWellRegion = 1;
     FinishView(c);
 }

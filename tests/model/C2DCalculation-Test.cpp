@@ -65,8 +65,8 @@ TEST_F(C2DCalculationTest, InitialiseReservoirGivesAFreshEmptyModel)
     EXPECT_FALSE(rt.bBatchMode);
     EXPECT_EQ(rt.iBatchNum, 0);
     EXPECT_EQ(rt.iDrawingMode, 7);
-    EXPECT_EQ(engine.iProductionLayer, 1);
-    EXPECT_EQ(engine.iProductionRegion, 1);
+    EXPECT_EQ(engine.objWell.iProductionLayer, 1);
+    EXPECT_EQ(engine.objWell.iProductionRegion, 1);
 }
 
 TEST_F(C2DCalculationTest, ConstructionSeedsFromTheHostRecord)
@@ -237,6 +237,6 @@ TEST_F(C2DCalculationTest, MaterialsOfAReadModelStayWhenSeeding)
 {
     model.MaterialProperties.Regional(2, 3).dPorosity = 0.31;
     rt.bVoronelDataInit = true;
-    engine.InitialiseMaterial(true);
+    engine.objMaterials.InitialiseMaterial(true);
     EXPECT_DOUBLE_EQ(model.MaterialProperties.Regional(2, 3).dPorosity, 0.31);
 }

@@ -242,8 +242,8 @@ TEST_F(StandardShapesTest, StandardThicknessNeedsAnExtent)
 
     g.Area[1].x = 100.0; // 30 wide
     g.Area[2].y = -60.0; // 40 tall
-    EXPECT_DOUBLE_EQ(engine.GetMaxReservoirXDimension(), 30.0);
-    EXPECT_DOUBLE_EQ(engine.GetMaxReservoirYDimension(), 40.0);
+    EXPECT_DOUBLE_EQ(engine.objHitTests.GetMaxReservoirXDimension(), 30.0);
+    EXPECT_DOUBLE_EQ(engine.objHitTests.GetMaxReservoirYDimension(), 40.0);
     engine.SetStandardThickness();
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(g.Area[i].thickness[0], 5.0) << i;

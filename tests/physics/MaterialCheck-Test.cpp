@@ -23,7 +23,7 @@ class MaterialCheckTest : public ModelFixture {
 
 TEST_F(MaterialCheckTest, ValidMaterialsPass)
 {
-    EXPECT_TRUE(engine.bCheckMaterialProperties(root));
+    EXPECT_TRUE(engine.objMaterials.bCheckMaterialProperties(root));
     ASSERT_EQ(root.children.size(), 1u);
     const CheckNode& layer = root.children[0];
     EXPECT_EQ(layer.text, "Sub-layer 1");
@@ -39,7 +39,7 @@ TEST_F(MaterialCheckTest, OutOfRangeValuesGiveTheirRangeMessages)
     REGIONAL_MATERIAL_PROPS& m = model.MaterialProperties.Regional(0, 1);
     m.dPorosity = 1.5;
     m.dYPerm = 0.0;
-    EXPECT_FALSE(engine.bCheckMaterialProperties(root));
+    EXPECT_FALSE(engine.objMaterials.bCheckMaterialProperties(root));
     const CheckNode& layer = root.children[0];
     EXPECT_EQ(layer.image, CheckImage::Failed);
     EXPECT_TRUE(layer.expanded);
@@ -63,7 +63,7 @@ TEST_F(MaterialCheckTest, InactiveRegionWarnsWithoutFailing)
 {
     model.MaterialProperties.Regional(0, 0).bActive = false;
     model.MaterialProperties.Regional(0, 0).dPorosity = -1.0;
-    EXPECT_TRUE(engine.bCheckMaterialProperties(root));
+    EXPECT_TRUE(engine.objMaterials.bCheckMaterialProperties(root));
     const CheckNode& region = root.children[0].children[0];
     EXPECT_EQ(region.image, CheckImage::Warning);
     EXPECT_EQ(region.toolTip, "Region inactive.\r\n\r\nDblClk or press Enter to go to the "
@@ -80,7 +80,7 @@ TEST_F(MaterialCheckTest, DamageRadiusMustClearTheWellbore)
         root = CheckNode{};
         model.MaterialProperties.Well[0].dMechSkin = 5.0;
         model.MaterialProperties.Well[0].dDamageRadius = c.radius;
-        EXPECT_EQ(engine.bCheckMaterialProperties(root), c.passes) << c.radius;
+        EXPECT_EQ(engine.objMaterials.bCheckMaterialProperties(root), c.passes) << c.radius;
         const CheckNode& damage = root.children[0].children.back();
         EXPECT_EQ(damage.text, "Wellbore damage");
         EXPECT_EQ(damage.toolTip,
@@ -96,7 +96,7 @@ TEST_F(MaterialCheckTest, CompositeZoneIsCheckedFirstAndGasNeedsItsZFactor)
     model.ResGeometry.iNumRadialRegions = 2;
     rt.iFluidType = 1;
     rt.fInitZFactor = 0.0;
-    EXPECT_FALSE(engine.bCheckMaterialProperties(root));
+    EXPECT_FALSE(engine.objMaterials.bCheckMaterialProperties(root));
     const CheckNode& layer = root.children[0];
     ASSERT_EQ(layer.children.size(), 4u); // zone, two regions, fluid
     EXPECT_EQ(layer.children[0].text, "Radial Composite Region");
@@ -113,7 +113,7 @@ TEST_F(MaterialCheckTest, CompositeZoneIsCheckedFirstAndGasNeedsItsZFactor)
 
     root = CheckNode{};
     rt.fInitZFactor = 0.9;
-    EXPECT_TRUE(engine.bCheckMaterialProperties(root));
+    EXPECT_TRUE(engine.objMaterials.bCheckMaterialProperties(root));
     EXPECT_EQ(root.children[0].children[3].toolTip,
               "The fluid parameters for sub layer 1 have been initialised correctly.");
 }

@@ -25,7 +25,7 @@ class MaterialsTest : public ModelFixture {
             g.Area[i].iType = 2;
         }
         model.ReservoirAreal.iNumRegions = 1;
-        EXPECT_TRUE(engine.CalculatePlanes(1));
+        EXPECT_TRUE(engine.objLayers.CalculatePlanes(1));
         model.WellConfig.dWellBoreRadius = 0.3;
         rt.iWellRegion = 0;
     }
@@ -48,7 +48,7 @@ TEST_F(MaterialsTest, SeedingFromTheHostFillsEverySlot)
     hostRecord.fAbsPerm = 0.0;
     hostRecord.fDarcySkin = 3.0;
     rt.bVoronelDataInit = false;
-    engine.InitialiseMaterial(true);
+    engine.objMaterials.InitialiseMaterial(true);
     for (int k = 0; k < 31; ++k) {
         for (int c = 0; c < 100; ++c) {
             const REGIONAL_MATERIAL_PROPS& m = Material(k, c);
@@ -62,7 +62,7 @@ TEST_F(MaterialsTest, SeedingFromTheHostFillsEverySlot)
         EXPECT_GT(Wellbore(k).dDamagePerm, 0.0) << "sub-layer " << k;
     }
     hostRecord.fAbsPerm = 7.0;
-    engine.InitialiseMaterial(true);
+    engine.objMaterials.InitialiseMaterial(true);
     EXPECT_DOUBLE_EQ(Material(3, 4).dZPerm, 7.0);
 }
 
@@ -97,7 +97,7 @@ TEST_F(MaterialsTest, EffectivePermeabilityMatchesWorkedExamples)
         Material(0, 0).dYPerm = c.ky;
         Material(0, 0).dZPerm = c.kz;
         Material(0, 0).dXPrincipalDir = 90.0;
-        const auto perm = engine.EffectivePermeabilityAtWell(0);
+        const auto perm = engine.objMaterials.EffectivePermeabilityAtWell(0);
         EXPECT_NEAR(perm.k, c.expected, 1e-6) << c.name;
     }
 }
@@ -114,14 +114,14 @@ TEST_F(MaterialsTest, DamageZoneQuantities)
 
     // kd = k / (S / ln(rd / rw) + 1) with S 5, rd 2, rw 0.3.
     Wellbore(0).dMechSkin = 5.0;
-    engine.CalculateKD(2.0, 0);
+    engine.objMaterials.CalculateKD(2.0, 0);
     const double kd = k / (5.0 / std::log(2.0 / 0.3) + 1.0);
     EXPECT_NEAR(Wellbore(0).dDamagePerm, kd, 1e-9);
     EXPECT_NEAR(Wellbore(0).dDamagePermX, 100.0 * kd / k, 1e-9);
     EXPECT_NEAR(Wellbore(0).dDamagePermZ, 10.0 * kd / k, 1e-9);
 
     // The skin follows back from the radius and the damage permeability.
-    engine.CalculateSkin(2.0, kd, 0);
+    engine.objMaterials.CalculateSkin(2.0, kd, 0);
     EXPECT_NEAR(Wellbore(0).dMechSkin, 5.0, 1e-9);
 
     // Equal or missing radii give no damage permeability and no skin.
@@ -132,10 +132,10 @@ TEST_F(MaterialsTest, DamageZoneQuantities)
     for (const auto& d : degenerate) {
         well.dWellBoreRadius = d.rw;
         Wellbore(0).dDamagePerm = 9.0;
-        engine.CalculateKD(d.rd, 0);
+        engine.objMaterials.CalculateKD(d.rd, 0);
         EXPECT_DOUBLE_EQ(Wellbore(0).dDamagePerm, 0.0) << d.rd << " / " << d.rw;
         Wellbore(0).dMechSkin = 9.0;
-        engine.CalculateSkin(d.rd, 5.0, 0);
+        engine.objMaterials.CalculateSkin(d.rd, 5.0, 0);
         EXPECT_DOUBLE_EQ(Wellbore(0).dMechSkin, 0.0) << d.rd << " / " << d.rw;
     }
 }
@@ -146,13 +146,13 @@ TEST_F(MaterialsTest, NegativeSkinGivesRadiusAndPermeability)
     Material(0, 0).dYPerm = 10.0;
     Material(0, 0).dZPerm = 10.0;
     Wellbore(0).dMechSkin = -2.0;
-    engine.CalculateRD(0);
+    engine.objMaterials.CalculateRD(0);
     EXPECT_NEAR(Wellbore(0).dDamagePerm, 1100.0, 1e-9);
     EXPECT_NEAR(Wellbore(0).dDamageRadius, 0.3 * std::exp(-2.0 / (10.0 / 1100.0 - 1.0)), 1e-12);
 
     // A radius that would equal the wellbore's is moved off it.
     Wellbore(0).dMechSkin = -0.001;
-    engine.CalculateRD(0);
+    engine.objMaterials.CalculateRD(0);
     EXPECT_NEAR(Wellbore(0).dDamageRadius, 0.3 * std::exp(-0.001 / (10.0 / 1100.0 - 1.0)) + 0.1,
                 1e-12);
 
@@ -161,7 +161,7 @@ TEST_F(MaterialsTest, NegativeSkinGivesRadiusAndPermeability)
     Wellbore(0).dMechSkin = 2.0;
     Wellbore(0).dDamagePerm = 0.0;
     Wellbore(0).dDamageRadius = 1.5;
-    engine.CalculateRD(0);
+    engine.objMaterials.CalculateRD(0);
     EXPECT_DOUBLE_EQ(Wellbore(0).dDamageRadius, 1.5);
 }
 
@@ -191,8 +191,8 @@ TEST_F(MaterialsTest, PasteCommandsTouchExactlyTheirSlots)
     for (int k = 0; k < 31; ++k)
         for (int c = 0; c < 100; ++c)
             regional(k, c).dPorosity = 0.0;
-    engine.PasteBuf.dPorosity = 0.5;
-    engine.Paste2Buf.dMechSkin = 2.5;
+    engine.objMaterials.PasteBuf.dPorosity = 0.5;
+    engine.objMaterials.Paste2Buf.dMechSkin = 2.5;
     rt.iCurrentSubLayer = 1;
     rt.iCurrentRegion = 2;
     regional(1, 2).dXPrincipalDir = 33.0;
@@ -204,7 +204,7 @@ TEST_F(MaterialsTest, PasteCommandsTouchExactlyTheirSlots)
                 regional(k, c).dPorosity = 0.0;
     };
 
-    engine.PasteToAllRegionsInLayer();
+    engine.objMaterials.PasteToAllRegionsInLayer();
     for (int k = 0; k < 3; ++k)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(pasted(k, c), k == 1 && c <= 3) << "layer " << k << " column " << c;
@@ -212,14 +212,14 @@ TEST_F(MaterialsTest, PasteCommandsTouchExactlyTheirSlots)
     EXPECT_EQ(rt.iCurrentRegion, 2);
 
     reset();
-    engine.PasteToAllLayersInRegion();
+    engine.objMaterials.PasteToAllLayersInRegion();
     for (int k = 0; k < 3; ++k)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(pasted(k, c), k <= 1 && c == 2) << "layer " << k << " column " << c;
     EXPECT_EQ(rt.iCurrentSubLayer, 1);
 
     reset();
-    engine.PasteToEntireReservoir();
+    engine.objMaterials.PasteToEntireReservoir();
     for (int k = 0; k < 3; ++k)
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(pasted(k, c), k <= 1 && c <= 3) << "layer " << k << " column " << c;
@@ -228,8 +228,8 @@ TEST_F(MaterialsTest, PasteCommandsTouchExactlyTheirSlots)
     EXPECT_EQ(rt.iCurrentSubLayer, 1);
     EXPECT_EQ(rt.iCurrentRegion, 2);
 
-    engine.ApplyActiveStateToLayer(false);
-    engine.ApplyActiveStateToSubLayers(false);
+    engine.objMaterials.ApplyActiveStateToLayer(false);
+    engine.objMaterials.ApplyActiveStateToSubLayers(false);
     for (int k = 0; k < 3; ++k)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(regional(k, c).bActive, !((k == 1 && c <= 3) || (k <= 1 && c == 2)))
@@ -244,19 +244,19 @@ TEST_F(MaterialsTest, ClipboardCarriesRockFluidAndWellboreValues)
     Material(0, 0).dXPrincipalDir = 12.0;
     Material(0, 0).bActive = false;
     Wellbore(0).dRateSkin = 0.004;
-    engine.CutPasteRegionalMaterials(1);
-    EXPECT_DOUBLE_EQ(engine.PasteBuf.dViscosity, 0.7);
-    EXPECT_DOUBLE_EQ(engine.Paste2Buf.dRateSkin, 0.004);
+    engine.objMaterials.CutPasteRegionalMaterials(1);
+    EXPECT_DOUBLE_EQ(engine.objMaterials.PasteBuf.dViscosity, 0.7);
+    EXPECT_DOUBLE_EQ(engine.objMaterials.Paste2Buf.dRateSkin, 0.004);
 
     rt.iCurrentSubLayer = 3;
     rt.iCurrentRegion = 5;
-    engine.CutPasteRegionalMaterials(2);
+    engine.objMaterials.CutPasteRegionalMaterials(2);
     EXPECT_DOUBLE_EQ(Material(3, 5).dViscosity, 0.7);
     EXPECT_DOUBLE_EQ(Material(3, 5).dXPrincipalDir, 90.0);
     EXPECT_TRUE(Material(3, 5).bActive);
     EXPECT_DOUBLE_EQ(Wellbore(3).dRateSkin, 0.004);
 
-    engine.CopyRegionMaterials(0, 0, 7);
+    engine.objMaterials.CopyRegionMaterials(0, 0, 7);
     EXPECT_DOUBLE_EQ(Material(0, 7).dViscosity, 0.7);
     EXPECT_FALSE(Material(0, 7).bActive);
     EXPECT_DOUBLE_EQ(Material(0, 7).dXPrincipalDir, 90.0);
@@ -274,7 +274,7 @@ TEST_F(MaterialsTest, EquivalentParametersForTheHost)
     rt.iProductionLayer = 0; // no simulator file written yet
     rt.iProductionRegion = 0;
 
-    engine.SetupComplexParameters(0);
+    engine.objMaterials.SetupComplexParameters(0);
     const COMPLEX_PARAMETERS& p = model.ComplexParameters[0];
     EXPECT_EQ(p.iFluidType, 1);
     EXPECT_DOUBLE_EQ(p.fAvPorosity, 0.18);
@@ -283,7 +283,7 @@ TEST_F(MaterialsTest, EquivalentParametersForTheHost)
     // D / (hp^2 / h^2) with hp = 30 and h = 100.
     EXPECT_NEAR(p.fNonDarcySkin, 0.002 / (900.0 / 10000.0), 1e-12);
 
-    engine.SetupComplex(0);
+    engine.objMaterials.SetupComplex(0);
     EXPECT_EQ(hostRecord.iFluidType, 1);
     EXPECT_NEAR(hostRecord.fLayerThickness, 100.0, 1e-9);
     EXPECT_EQ(hostRecord.iModelType, 1);
@@ -291,7 +291,7 @@ TEST_F(MaterialsTest, EquivalentParametersForTheHost)
 
     // No open length: no equivalent rate skin, and nothing non-finite.
     well.iNumPerforations = 0;
-    engine.SetupComplexParameters(3);
+    engine.objMaterials.SetupComplexParameters(3);
     EXPECT_DOUBLE_EQ(model.ComplexParameters[3].fNonDarcySkin, 0.0);
 }
 
@@ -300,7 +300,7 @@ TEST_F(MaterialsTest, PrincipalAxesLieInTheLayerPlane)
     model.IFPlanes[0] = PLANE{0.1, 0.0, 1.0, -1000.0};
     Material(0, 0).dXPrincipalDir = 90.0; // east
     DPOINT x, y;
-    engine.CalculateXYPrincipalVect(0, x, y);
+    engine.objMaterials.CalculateXYPrincipalVect(0, x, y);
     EXPECT_NEAR(x.x, 1.0, 1e-12);
     EXPECT_NEAR(x.y, 0.0, 1e-12);
     EXPECT_NEAR(x.z, -0.1, 1e-12); // the plane falls 0.1 per unit eastwards
@@ -328,27 +328,27 @@ TEST_F(MaterialsTest, HostLayerExchange)
     Material(0, 0).dPressure = 4000.0;
     Material(0, 0).dTemperature = 180.0;
     Material(0, 0).dPorosity = 0.15;
-    ASSERT_TRUE(engine.SetupPVTData());
+    ASSERT_TRUE(engine.objMaterials.SetupPVTData());
     EXPECT_DOUBLE_EQ(layers[0].RockProp.fTestPressure, 4000.0);
     EXPECT_DOUBLE_EQ(layers[0].RockProp.fLayerTemperature, 180.0);
     EXPECT_DOUBLE_EQ(layers[0].RockProp.fAvPorosity, 0.15);
     EXPECT_DOUBLE_EQ(layers[0].RockProp.fGasSaturation, 0.7);
 
-    ASSERT_TRUE(engine.GetPVTData(1));
+    ASSERT_TRUE(engine.objMaterials.GetPVTData(1));
     EXPECT_DOUBLE_EQ(Material(0, 0).dFVF, 0.8);
     EXPECT_DOUBLE_EQ(Material(0, 0).dViscosity, 0.018);
     EXPECT_DOUBLE_EQ(Material(0, 0).dPorosity, 0.22);
-    ASSERT_TRUE(engine.GetPVTData(0));
+    ASSERT_TRUE(engine.objMaterials.GetPVTData(0));
     EXPECT_DOUBLE_EQ(Material(0, 0).dCompressibility, 1.2e-5);
 
     // Layer indices outside the host's array are refused, not followed.
     global.iCurrentLayer = 2;
-    EXPECT_FALSE(engine.GetPVTData(0));
+    EXPECT_FALSE(engine.objMaterials.GetPVTData(0));
     rt.iCurrentSubLayer = 5;
-    EXPECT_FALSE(engine.SetupPVTData());
+    EXPECT_FALSE(engine.objMaterials.SetupPVTData());
     CFrmMainStatics::SetWtideGlobalData(nullptr);
     rt.iCurrentSubLayer = 0;
-    EXPECT_FALSE(engine.SetupPVTData());
+    EXPECT_FALSE(engine.objMaterials.SetupPVTData());
 }
 
 TEST_F(MaterialsTest, PvtCalculatorBringsTheHostsValuesIntoTheMaterial)
@@ -373,7 +373,7 @@ TEST_F(MaterialsTest, PvtCalculatorBringsTheHostsValuesIntoTheMaterial)
     rt.iCurrentSubLayer = 0;
     rt.iCurrentRegion = 0;
     Material(0, 0).dPressure = 4200.0;
-    EXPECT_TRUE(engine.RunPVTCalculator());
+    EXPECT_TRUE(engine.objMaterials.RunPVTCalculator());
     EXPECT_DOUBLE_EQ(seenPressure, 4200.0);
     EXPECT_EQ(global.iFluidType, 0);
     EXPECT_DOUBLE_EQ(Material(0, 0).dFVF, 1.41);
@@ -383,15 +383,15 @@ TEST_F(MaterialsTest, PvtCalculatorBringsTheHostsValuesIntoTheMaterial)
     // multiphase option asks for the host's values anyway.
     rt.iFluidType = 1;
     Material(0, 0).dFVF = 9.0;
-    EXPECT_FALSE(engine.RunPVTCalculator());
+    EXPECT_FALSE(engine.objMaterials.RunPVTCalculator());
     EXPECT_DOUBLE_EQ(Material(0, 0).dFVF, 9.0);
     global.bgMultiphasePseudo = 1;
-    EXPECT_TRUE(engine.RunPVTCalculator());
+    EXPECT_TRUE(engine.objMaterials.RunPVTCalculator());
     EXPECT_DOUBLE_EQ(Material(0, 0).dFVF, layers[0].GasPVT.fGasFVF);
 
     // Without pseudo-pressure tool the layer's values come back.
     layers[0].GasPVT.fGasFVF = 0.77;
-    EXPECT_FALSE(engine.RunPseudoPressures());
+    EXPECT_FALSE(engine.objMaterials.RunPseudoPressures());
     EXPECT_EQ(global.bgTempMPPseudo, 1);
     EXPECT_DOUBLE_EQ(Material(0, 0).dFVF, 0.77);
 

@@ -53,7 +53,7 @@ TEST_F(OpenIntervalsTest, FindingsMarkTheEntriesOfThePanel)
     MakeModel({100});
     VerticalWell(200, 500); // penetrates 100
     double exitX = 0.0, exitY = 0.0;
-    ASSERT_TRUE(engine.bCheckVertWellSlant(exitX, exitY));
+    ASSERT_TRUE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
     const struct {
         const char* name;
         PERFORATION second;
@@ -82,7 +82,7 @@ TEST_F(OpenIntervalsTest, FindingsMarkTheEntriesOfThePanel)
     };
     for (const auto& c : cases) {
         Intervals({{0.0, 10.0}, c.second});
-        const OpenIntervalFindings findings = engine.CheckOpenInterval(1);
+        const OpenIntervalFindings findings = engine.objWell.CheckOpenInterval(1);
         EXPECT_EQ(findings.StartEntry(), c.start) << c.name;
         EXPECT_EQ(findings.EndEntry(), c.end) << c.name;
         EXPECT_EQ(findings.Overall(), c.overall) << c.name;

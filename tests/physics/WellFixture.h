@@ -49,7 +49,7 @@ class WellFixture : public ModelFixture {
     }
 
     // Refits the planes after thicknesses of the plane nodes were changed.
-    void FitPlanes() { ASSERT_TRUE(engine.CalculatePlanes(1)); }
+    void FitPlanes() { ASSERT_TRUE(engine.objLayers.CalculatePlanes(1)); }
 
     void SetRegion(int index, std::initializer_list<int> nodes)
     {
@@ -104,7 +104,7 @@ class WellFixture : public ModelFixture {
     {
         CheckNode wellNode;
         wellNode.text = "Well Configuration";
-        passed = engine.bCheckWellConfiguration(wellNode);
+        passed = engine.objWell.bCheckWellConfiguration(wellNode);
         return wellNode;
     }
 

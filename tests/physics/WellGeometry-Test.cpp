@@ -21,7 +21,7 @@ TEST_F(WellGeometryTest, DeviatedWellLeavesAFlatBaseAlongItsAzimuth)
     for (const auto& c : cases) {
         VerticalWell(200, 500, 30.0, c.azimuth);
         double exitX = 0.0, exitY = 0.0;
-        EXPECT_TRUE(engine.bCheckVertWellSlant(exitX, exitY)) << "azimuth " << c.azimuth;
+        EXPECT_TRUE(engine.objWell.bCheckVertWellSlant(exitX, exitY)) << "azimuth " << c.azimuth;
         EXPECT_NEAR(exitX, 200.0 + c.dx, 1e-9) << "azimuth " << c.azimuth;
         EXPECT_NEAR(exitY, 500.0 + c.dy, 1e-9) << "azimuth " << c.azimuth;
         EXPECT_DOUBLE_EQ(well.dXPositionExit, exitX);
@@ -52,13 +52,13 @@ TEST_F(WellGeometryTest, DeviatedWellExitLiesOnADippingBase)
     for (const auto& c : cases) {
         VerticalWell(200, 500, 30.0, c.azimuth);
         double exitX = 0.0, exitY = 0.0;
-        EXPECT_TRUE(engine.bCheckVertWellSlant(exitX, exitY)) << "azimuth " << c.azimuth;
+        EXPECT_TRUE(engine.objWell.bCheckVertWellSlant(exitX, exitY)) << "azimuth " << c.azimuth;
         EXPECT_NEAR(exitX, 200.0 + c.direction * c.depthBelowTop * spread, 1e-9);
         EXPECT_NEAR(exitY, 500.0, 1e-9);
         EXPECT_NEAR(well.dZPositionExit, -1000.0 - c.depthBelowTop, 1e-9);
         // On the base plane, below the top.
-        EXPECT_NEAR(well.dZPositionExit, engine.PlaneZ(1, exitX, exitY), 1e-9);
-        EXPECT_LT(well.dZPositionExit, engine.PlaneZ(0, exitX, exitY));
+        EXPECT_NEAR(well.dZPositionExit, engine.objLayers.PlaneZ(1, exitX, exitY), 1e-9);
+        EXPECT_LT(well.dZPositionExit, engine.objLayers.PlaneZ(0, exitX, exitY));
         EXPECT_NEAR(well.dPenetrationLength, c.depthBelowTop / std::cos(30.0 * kDegree), 1e-9);
     }
 }
@@ -68,30 +68,30 @@ TEST_F(WellGeometryTest, SlantFailsWhenTheWellLeavesItsRegionOrHasNoExit)
     MakeModel({100});
     double exitX = 0.0, exitY = 0.0;
     VerticalWell(450, 500, 30.0, 90.0); // exits east of the internal line
-    EXPECT_FALSE(engine.bCheckVertWellSlant(exitX, exitY));
+    EXPECT_FALSE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
     EXPECT_NEAR(exitX, 450.0 + 100.0 * std::tan(30.0 * kDegree), 1e-9);
 
     VerticalWell(980, 500, 30.0, 90.0); // exits beyond the outline
-    EXPECT_FALSE(engine.bCheckVertWellSlant(exitX, exitY));
+    EXPECT_FALSE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
 
     VerticalWell(-20, 500, 30.0, 90.0); // enters outside, exits inside
-    EXPECT_FALSE(engine.bCheckVertWellSlant(exitX, exitY));
+    EXPECT_FALSE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
 
     VerticalWell(300, 500, 0.0, 0.0);
-    EXPECT_TRUE(engine.bCheckVertWellSlant(exitX, exitY));
+    EXPECT_TRUE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
     EXPECT_DOUBLE_EQ(exitX, 300.0);
     EXPECT_DOUBLE_EQ(exitY, 500.0);
 
     // A base parallel to the well: nothing is computed.
     model.IFPlanes[1] = PLANE{1.0, 0.0, 0.0, 700.0};
     well.dPenetrationLength = 42.0;
-    EXPECT_FALSE(engine.VertWellExitPoint().has_value());
-    EXPECT_FALSE(engine.bCheckVertWellSlant(exitX, exitY));
+    EXPECT_FALSE(engine.objWell.VertWellExitPoint().has_value());
+    EXPECT_FALSE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
     EXPECT_DOUBLE_EQ(well.dPenetrationLength, 42.0);
 
     // A base above the top at the well gives no exit through the base.
     model.IFPlanes[1] = PLANE{0.0, 0.0, 1.0, -900.0};
-    EXPECT_FALSE(engine.bCheckVertWellSlant(exitX, exitY));
+    EXPECT_FALSE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
 }
 
 TEST_F(WellGeometryTest, HorizontalWellLayerAtAndNearPlaneDepths)
@@ -107,8 +107,8 @@ TEST_F(WellGeometryTest, HorizontalWellLayerAtAndNearPlaneDepths)
     };
     for (const auto& c : cases) {
         HorizontalWell(300, 500, c.depth);
-        EXPECT_EQ(engine.GetHorizontalWellAxisLayer(), c.axisLayer) << "depth " << c.depth;
-        EXPECT_EQ(engine.GetWellSubLayer(), c.subLayer) << "depth " << c.depth;
+        EXPECT_EQ(engine.objWell.GetHorizontalWellAxisLayer(), c.axisLayer) << "depth " << c.depth;
+        EXPECT_EQ(engine.objWell.GetWellSubLayer(), c.subLayer) << "depth " << c.depth;
     }
 }
 
@@ -141,15 +141,15 @@ TEST_F(WellGeometryTest, HorizontalWellStaysInItsLayerAlongTheOpenPart)
     for (const auto& c : cases) {
         HorizontalWell(c.x, c.y, c.depth, c.dip, c.azimuth);
         Intervals({{0.0, c.end}});
-        EXPECT_EQ(engine.bCheckHorizontalWellWithinLayer(0), c.within) << c.name;
+        EXPECT_EQ(engine.objWell.bCheckHorizontalWellWithinLayer(0), c.within) << c.name;
     }
     // Without open intervals nothing of the well is completed.
     HorizontalWell(100, 500, 1025.0, 5.0, 90);
     Intervals({});
-    EXPECT_TRUE(engine.bCheckHorizontalWellWithinLayer(0));
+    EXPECT_TRUE(engine.objWell.bCheckHorizontalWellWithinLayer(0));
     // Sub-layers that do not exist.
-    EXPECT_FALSE(engine.bCheckHorizontalWellWithinLayer(-1));
-    EXPECT_FALSE(engine.bCheckHorizontalWellWithinLayer(2));
+    EXPECT_FALSE(engine.objWell.bCheckHorizontalWellWithinLayer(-1));
+    EXPECT_FALSE(engine.objWell.bCheckHorizontalWellWithinLayer(2));
 }
 
 TEST_F(WellGeometryTest, WellRegionHasOneOwner)
@@ -166,10 +166,10 @@ TEST_F(WellGeometryTest, WellRegionHasOneOwner)
         rt.iWellRegion = 7;
         geometry.iNumRadialRegions = c.radialRegions;
         VerticalWell(c.x, c.y);
-        engine.UpdateWellRegion();
+        engine.objWell.UpdateWellRegion();
         EXPECT_EQ(rt.iWellRegion, c.expected) << c.x << "," << c.y << " zones " << c.radialRegions;
     }
-    engine.SetWellPosition(800.0, 300.0);
+    engine.objWell.SetWellPosition(800.0, 300.0);
     EXPECT_DOUBLE_EQ(well.dXPosition, 800.0);
     EXPECT_DOUBLE_EQ(well.dYPosition, 300.0);
 }
@@ -221,14 +221,14 @@ TEST_F(WellGeometryTest, ClearanceFromTheRegionBoundary)
     for (const auto& c : cases) {
         VerticalWell(c.distance, 500, c.deviation, 90);
         model.MaterialProperties.Well[1].dDamageRadius = c.damageRadius;
-        EXPECT_EQ(engine.bCheckDamageRadius(c.distance, 500, c.layer), c.passes) << c.name;
+        EXPECT_EQ(engine.objWell.bCheckDamageRadius(c.distance, 500, c.layer), c.passes) << c.name;
     }
     // The internal line is a boundary as well.
     VerticalWell(497.0, 500);
-    EXPECT_TRUE(engine.bCheckDamageRadius(497.0, 500, -1));
-    EXPECT_FALSE(engine.bCheckDamageRadius(497.1, 500, -1));
+    EXPECT_TRUE(engine.objWell.bCheckDamageRadius(497.0, 500, -1));
+    EXPECT_FALSE(engine.objWell.bCheckDamageRadius(497.1, 500, -1));
     // Outside the reservoir there is no clearance.
-    EXPECT_FALSE(engine.bCheckDamageRadius(-10.0, 500, -1));
+    EXPECT_FALSE(engine.objWell.bCheckDamageRadius(-10.0, 500, -1));
 }
 
 TEST_F(WellGeometryTest, RadialCompositeZoneFitsInItsRegion)
@@ -247,7 +247,7 @@ TEST_F(WellGeometryTest, RadialCompositeZoneFitsInItsRegion)
     };
     for (const auto& c : cases) {
         VerticalWell(c.distance, 500, c.deviation, 90);
-        EXPECT_EQ(engine.bCheckRadialComposite(c.distance, 500, c.layer), c.fits)
+        EXPECT_EQ(engine.objWell.bCheckRadialComposite(c.distance, 500, c.layer), c.fits)
             << c.distance << " deviation " << c.deviation << " layer " << c.layer;
     }
 }
@@ -272,9 +272,9 @@ TEST_F(WellGeometryTest, RadialCompositeRectangleOnTheScreen)
     EXPECT_EQ(zone->top, 160);
     EXPECT_EQ(zone->bottom, 240);
     rt.ptStart = IPOINT{230, 170};
-    EXPECT_TRUE(engine.bCheckIfInRadial());
+    EXPECT_TRUE(engine.objHitTests.bCheckIfInRadial());
     rt.ptStart = IPOINT{250, 170};
-    EXPECT_FALSE(engine.bCheckIfInRadial());
+    EXPECT_FALSE(engine.objHitTests.bCheckIfInRadial());
 
     geometry.dRegionWidths[0] = 500.0; // touches every side of the panel
     EXPECT_TRUE(engine.objView.GetRadialCompositeRect().has_value());
@@ -298,18 +298,18 @@ TEST_F(WellGeometryTest, OpenIntervalLimits)
     for (const auto& c : azimuths) {
         HorizontalWell(100, 100, 1050.0, 0.0, c.azimuth);
         Intervals({{150.0, 50.0}, {50.0, 150.0}});
-        EXPECT_EQ(engine.bCheckHorizontalPerforationStart(0), c.inside) << c.azimuth;
-        EXPECT_EQ(engine.bCheckHorizontalPerforationEnd(1), c.inside) << c.azimuth;
-        EXPECT_TRUE(engine.bCheckHorizontalPerforationStart(1)) << c.azimuth;
+        EXPECT_EQ(engine.objWell.bCheckHorizontalPerforationStart(0), c.inside) << c.azimuth;
+        EXPECT_EQ(engine.objWell.bCheckHorizontalPerforationEnd(1), c.inside) << c.azimuth;
+        EXPECT_TRUE(engine.objWell.bCheckHorizontalPerforationStart(1)) << c.azimuth;
     }
     // Vertical: within the penetrated length (100 for an undeviated well).
     VerticalWell(300, 500);
     double exitX = 0.0, exitY = 0.0;
-    ASSERT_TRUE(engine.bCheckVertWellSlant(exitX, exitY));
+    ASSERT_TRUE(engine.objWell.bCheckVertWellSlant(exitX, exitY));
     Intervals({{100.0, 100.5}});
-    EXPECT_TRUE(engine.bCheckVerticalPerforationStart(0));
-    EXPECT_FALSE(engine.bCheckVerticalPerforationEnd(0));
+    EXPECT_TRUE(engine.objWell.bCheckVerticalPerforationStart(0));
+    EXPECT_FALSE(engine.objWell.bCheckVerticalPerforationEnd(0));
     // Intervals beyond the table are never valid.
-    EXPECT_FALSE(engine.bCheckVerticalPerforationStart(6));
-    EXPECT_FALSE(engine.bCheckHorizontalPerforationEnd(-1));
+    EXPECT_FALSE(engine.objWell.bCheckVerticalPerforationStart(6));
+    EXPECT_FALSE(engine.objWell.bCheckHorizontalPerforationEnd(-1));
 }

@@ -152,6 +152,8 @@ TEST_F(CopyStructuresTest, TitleCopyConvertsAll31EntriesWhateverTheCount)
     titles->iNoOfTitles = 5;
     std::memset(titles->Titles[6].szTitleName, 'N', sizeof titles->Titles[6].szTitleName);
     std::memset(titles->Titles[6].szTitleSymbol, 'S', sizeof titles->Titles[6].szTitleSymbol);
+    std::memset(titles->Titles[6].szUnitName, 'U', sizeof titles->Titles[6].szUnitName);
+    std::memset(titles->Titles[6].szExpFormat, 'E', sizeof titles->Titles[6].szExpFormat);
 
     CopyStructures::UnitTitleCopy(titles.get());
 
@@ -161,6 +163,8 @@ TEST_F(CopyStructuresTest, TitleCopyConvertsAll31EntriesWhateverTheCount)
     EXPECT_EQ(CUnitConversion::bGetTitleData(17).szExpFormat, "%.4e");
     EXPECT_EQ(CUnitConversion::bGetTitleData(7).szTitleName, std::string(41, 'N'));
     EXPECT_EQ(CUnitConversion::bGetTitleData(7).szTitleSymbol, std::string(11, 'S'));
+    EXPECT_EQ(CUnitConversion::bGetTitleData(7).szUnitName, std::string(24, 'U'));
+    EXPECT_EQ(CUnitConversion::bGetTitleData(7).szExpFormat, std::string(13, 'E'));
     EXPECT_EQ(CUnitConversion::bGetTitleData(2).iReserved1, 1);
     EXPECT_EQ(CUnitConversion::bGetTitleData(2).iReserved2, 2);
 }

@@ -17,7 +17,7 @@ class FrmMainMaterialPanelTest : public FrmMainFixture {
         model().WellConfig.dWellBoreRadius = 0.3;
         Wellbore(0).dMechSkin = 5.0;
         Wellbore(0).dDamagePerm = 0.0;
-        engine().CalculateKD(2.0, 0);
+        engine().objMaterials.CalculateKD(2.0, 0);
         const bool computed = Wellbore(0).dDamagePerm != 0.0;
         Wellbore(0) = saved;
         model().WellConfig.dWellBoreRadius = radius;
@@ -27,9 +27,9 @@ class FrmMainMaterialPanelTest : public FrmMainFixture {
     {
         const REGIONAL_MATERIAL_PROPS saved = Material(0, 0);
         Material(0, 0).dPorosity = 0.123;
-        engine().CutPasteRegionalMaterials(1);
+        engine().objMaterials.CutPasteRegionalMaterials(1);
         Material(0, 0).dPorosity = 0.456;
-        engine().CutPasteRegionalMaterials(2);
+        engine().objMaterials.CutPasteRegionalMaterials(2);
         const bool works = Material(0, 0).dPorosity == 0.123;
         Material(0, 0) = saved;
         return works;
@@ -347,15 +347,15 @@ TEST_F(FrmMainMaterialPanelTest, ReferenceLayerChosenByTheUserAndBackToTheDefaul
     SelectTab(2);
     auto* reference = Find<QSpinBox>("numREFLAYERSPIN");
     ASSERT_EQ(reference->maximum(), 3);
-    const int wells = engine().GetReferenceLayer();
+    const int wells = engine().objWell.GetReferenceLayer();
     const int other = wells == 1 ? 2 : 1;
     reference->setValue(other);
-    EXPECT_EQ(engine().iProductionLayer, other);
-    EXPECT_TRUE(engine().bReferenceLayerSetByUser);
+    EXPECT_EQ(engine().objWell.iProductionLayer, other);
+    EXPECT_TRUE(engine().objWell.bReferenceLayerSetByUser);
     Find<QPushButton>("btnDefRefLayer")->click();
-    EXPECT_EQ(engine().iProductionLayer, wells);
+    EXPECT_EQ(engine().objWell.iProductionLayer, wells);
     EXPECT_EQ(reference->value(), wells);
-    EXPECT_FALSE(engine().bReferenceLayerSetByUser);
+    EXPECT_FALSE(engine().objWell.bReferenceLayerSetByUser);
 }
 
 TEST_F(FrmMainMaterialPanelTest, WithoutNodesTheSpinnersStayAtOne)

@@ -1,6 +1,6 @@
 // Printing and help of the main window.
 #include "FrmMainFixture.h"
-#include "base/Registry.h"
+#include "HostRegistry.h"
 #include "ui/CFrmHelp.h"
 
 #include <QPrinter>
@@ -20,9 +20,9 @@ class FrmMainPrintHelpTest : public FrmMainFixture {
         const char* previous = std::getenv("VNNUMDATAPREP_REGISTRY");
         savedRegistry = previous != nullptr ? previous : "";
         setenv("VNNUMDATAPREP_REGISTRY", (page / "registry.ini").c_str(), 1);
-        CFrmMainStatics::SetVNRegData({"Conf", "RunTimeFolder", "VNHost", "Software/VNHost"});
-        vn::WriteRegistryValue(vn::RegistryKeyPath("Software/VNHost", "VNHost", "Conf"),
-                               "RunTimeFolder", VN_RESOURCES_DIR);
+        CFrmMainStatics::SetVNRegData(
+            {vnhost::kRegConf, vnhost::kRegName, vnhost::kRegIniFile, vnhost::kRegKeyLocation});
+        vnhost::RecordRunTimeFolder(VN_RESOURCES_DIR);
     }
     ~FrmMainPrintHelpTest() override { setenv("VNNUMDATAPREP_REGISTRY", savedRegistry.c_str(), 1); }
     std::string savedRegistry;

@@ -63,7 +63,7 @@ TEST_F(DemoScreenshotTest, TheDemoModelsVertexListsResolve)
     engine.objView.PreparePaint();
     REGION_VERTICES vertices;
     for (int r = 0; r < demo::DemoFacts::kRegions; ++r)
-        EXPECT_TRUE(engine.MakeAReservoirRegion(vertices, r)) << r;
+        EXPECT_TRUE(engine.objHitTests.MakeAReservoirRegion(vertices, r)) << r;
 }
 
 TEST_F(DemoScreenshotTest, TheLargestModelIsDrawnWithEveryRegionInItsColour)

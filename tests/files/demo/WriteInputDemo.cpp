@@ -1,7 +1,10 @@
 // vn_write_input_demo: writes the simulator input file of a small model built
 // in code, through the module's export WriteInterfaceFile as a host calls it
 // (flag block in, file written, flags and reference layer back). It stands in
-// for `vnhost write-input` on pages that have no settings file.
+// for `vnhost write-input` on pages that have no settings file. The model is
+// built in the module's own records, so the program links the module's layers
+// and calls the export functions from them rather than from the shared
+// library, which exports nothing but its C interface.
 //
 //   vn_write_input_demo --page DIR [--batch N]
 //

@@ -1,0 +1,5 @@
+#include "editing/CHitTests.h"
+
+CHitTests::CHitTests(ModelRefs& refs, CViewWindow& objView) : CModelAccess(refs), objView(objView)
+{
+}

@@ -1,0 +1,6 @@
+#include "physics/CLayers.h"
+
+CLayers::CLayers(ModelRefs& refs, CHitTests& objHitTests)
+    : CModelAccess(refs), objHitTests(objHitTests)
+{
+}

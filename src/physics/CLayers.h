@@ -1,0 +1,36 @@
+#pragma once
+
+#include "editing/CHitTests.h"
+#include "model/ModelRefs.h"
+#include "model/records/Capacities.h"
+
+#include <array>
+
+// The vertical structure: the bounding planes fitted through three chosen
+// nodes, the tops and thicknesses they give every node, and inserting,
+// removing and copying sub-layers.
+class CLayers : public CModelAccess {
+  public:
+    CLayers(ModelRefs& refs, CHitTests& objHitTests);
+
+    // Fits every plane through the three selected nodes and derives all node
+    // tops and thicknesses from them. Both modes derive at each node's own
+    // position (mode 2 is the one used while the simulator input is written).
+    bool CalculatePlanes(int mode);
+    void DetermineThicknesses(int mode);
+    // The height of a plane at a point (the upward frame of NODE::GetZ).
+    double PlaneZ(int plane, double x, double y) const;
+    double DetermineThicknessAtPoint(double x, double y) const;
+    double DetermineThicknessAtWellbore() const;
+    void ScaleReservoirThickness(double factor);
+    bool InsertLayer(int layer);
+    bool RemoveLayer(int layer);
+    void CopyAllPropertiesToLayer(int from, int to);
+    void ApplyMaterialsToNewLayer();
+
+    // Vertical refinement
+    std::array<bool, vn::kMaxSubLayers> bVerticalMeshRefinement{};
+
+    // The subsystems this one works with.
+    CHitTests& objHitTests;
+};

@@ -1,0 +1,66 @@
+# Checks the dynamic symbol table of the module: it defines every function
+# that the public header declares with VN_EXPORT and nothing else, above all
+# no C++ symbol (a mangled name "_Z..."), which would tie hosts to the
+# module's C++ internals and its compiler.
+#   cmake -DNM=nm -DMODULE=libVNNumDataPrep.so -DHEADER=VNNumDataPrep.h -P ExportedSymbols.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CInterfaceNames.cmake)
+vn_c_interface_names(${HEADER} interface)
+if(NOT interface)
+  message(FATAL_ERROR "no VN_EXPORT declaration found in ${HEADER}")
+endif()
+
+execute_process(COMMAND ${NM} -D --defined-only ${MODULE}
+                OUTPUT_VARIABLE table ERROR_VARIABLE error RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${MODULE}: ${error}")
+endif()
+
+# Lines "<address> <type> <name>"; the linker's own section markers are no
+# exports of the module.
+string(REPLACE "\n" ";" lines "${table}")
+set(exported)
+set(cpp)
+set(unexpected)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^[0-9a-fA-F]* [A-Za-z] ([^ ]+)$")
+    continue()
+  endif()
+  set(name ${CMAKE_MATCH_1})
+  if(name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
+    continue()
+  endif()
+  list(APPEND exported ${name})
+  if(name MATCHES "^_Z")
+    list(APPEND cpp ${name})
+  elseif(NOT name IN_LIST interface)
+    list(APPEND unexpected ${name})
+  endif()
+endforeach()
+
+set(missing)
+foreach(name IN LISTS interface)
+  if(NOT name IN_LIST exported)
+    list(APPEND missing ${name})
+  endif()
+endforeach()
+
+list(LENGTH exported count)
+message(STATUS "${MODULE} exports ${count} symbols")
+set(faults)
+if(cpp)
+  list(LENGTH cpp cpp_count)
+  list(JOIN cpp "\n  " text)
+  string(APPEND faults "${cpp_count} C++ symbols are exported:\n  ${text}\n")
+endif()
+if(unexpected)
+  list(JOIN unexpected "\n  " text)
+  string(APPEND faults "exported, but not declared with VN_EXPORT:\n  ${text}\n")
+endif()
+if(missing)
+  list(JOIN missing "\n  " text)
+  string(APPEND faults "declared with VN_EXPORT, but not exported:\n  ${text}\n")
+endif()
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()
