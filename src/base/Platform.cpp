@@ -58,9 +58,46 @@ std::string OneLineMessage(const std::string& caption, const std::string& text)
     return line;
 }
 
-MessageAnswer StandardErrorPlatform::ShowMessage(const std::string& text,
-                                                 const std::string& caption, MessageButtons buttons,
-                                                 MessageIcon /*icon*/)
+namespace {
+int modalDialogsOpen = 0;
+
+// Counts a dialog open for as long as it lives, exceptions included.
+class OpenDialog {
+  public:
+    OpenDialog() { ++modalDialogsOpen; }
+    ~OpenDialog() { --modalDialogsOpen; }
+    OpenDialog(const OpenDialog&) = delete;
+    OpenDialog& operator=(const OpenDialog&) = delete;
+};
+} // namespace
+
+bool ModalDialogOpen()
+{
+    return modalDialogsOpen > 0;
+}
+
+MessageAnswer IPlatformServices::ShowMessage(const std::string& text, const std::string& caption,
+                                             MessageButtons buttons, MessageIcon icon)
+{
+    const OpenDialog open;
+    return DoShowMessage(text, caption, buttons, icon);
+}
+
+std::optional<std::string> IPlatformServices::OpenFileName(const FileDialogRequest& request)
+{
+    const OpenDialog open;
+    return DoOpenFileName(request);
+}
+
+std::optional<std::string> IPlatformServices::SaveFileName(const FileDialogRequest& request)
+{
+    const OpenDialog open;
+    return DoSaveFileName(request);
+}
+
+MessageAnswer StandardErrorPlatform::DoShowMessage(const std::string& text,
+                                                   const std::string& caption,
+                                                   MessageButtons buttons, MessageIcon /*icon*/)
 {
     const std::string line = OneLineMessage(caption, text) + "\n";
     std::fputs(line.c_str(), stderr);
@@ -68,12 +105,12 @@ MessageAnswer StandardErrorPlatform::ShowMessage(const std::string& text,
     return NeutralAnswer(buttons);
 }
 
-std::optional<std::string> StandardErrorPlatform::OpenFileName(const FileDialogRequest&)
+std::optional<std::string> StandardErrorPlatform::DoOpenFileName(const FileDialogRequest&)
 {
     return std::nullopt;
 }
 
-std::optional<std::string> StandardErrorPlatform::SaveFileName(const FileDialogRequest&)
+std::optional<std::string> StandardErrorPlatform::DoSaveFileName(const FileDialogRequest&)
 {
     return std::nullopt;
 }

@@ -25,15 +25,28 @@ class IPlatformServices {
   public:
     virtual ~IPlatformServices() = default;
     // Shows a modal message box and returns the button the user pressed.
-    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                                      MessageButtons buttons, MessageIcon icon) = 0;
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                              MessageButtons buttons, MessageIcon icon);
     // The chosen file, or nothing when the dialog was cancelled.
-    virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
-    virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+    std::optional<std::string> OpenFileName(const FileDialogRequest& request);
+    std::optional<std::string> SaveFileName(const FileDialogRequest& request);
     // Decodes an image file (JPEG, GIF, BMP, TIFF...) into its size and
     // pixels; nothing when the file cannot be read or decoded.
     virtual std::optional<MapBitmap> LoadImage(const std::string& path) = 0;
+
+  protected:
+    // The dialogs themselves; the public operations above count them open.
+    virtual MessageAnswer DoShowMessage(const std::string& text, const std::string& caption,
+                                        MessageButtons buttons, MessageIcon icon) = 0;
+    virtual std::optional<std::string> DoOpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> DoSaveFileName(const FileDialogRequest& request) = 0;
 };
+
+// True while a message box or a file dialog is open. Its event loop still
+// delivers paint, resize and input events to the windows behind it, in the
+// middle of the operation that opened it: event handlers check this and
+// neither change the view nor start an operation meanwhile.
+bool ModalDialogOpen();
 
 // The services in force: the installed ones, or the standard-error services.
 IPlatformServices& Platform();
@@ -55,11 +68,13 @@ std::string OneLineMessage(const std::string& caption, const std::string& text);
 // library it decodes no image.
 class StandardErrorPlatform : public IPlatformServices {
   public:
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                              MessageButtons buttons, MessageIcon icon) override;
-    std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
-    std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
     std::optional<MapBitmap> LoadImage(const std::string& path) override;
+
+  protected:
+    MessageAnswer DoShowMessage(const std::string& text, const std::string& caption,
+                                MessageButtons buttons, MessageIcon icon) override;
+    std::optional<std::string> DoOpenFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> DoSaveFileName(const FileDialogRequest& request) override;
 };
 
 } // namespace vn

@@ -179,9 +179,8 @@ bool C2DCalculation::CreateStandardShape()
     RTData->iSTDYCentre = objView.ScreenHeight() / 2;
     PlaceOutline(*this, shape, xc, yc, radius);
     objWell.SetWellPosition(xc, yc);
-    if (m_pPanel != nullptr) {
-        m_pPanel->Refresh();
+    objView.DoPaint();
+    if (m_pPanel != nullptr)
         m_pPanel->Focus();
-    }
     return true;
 }

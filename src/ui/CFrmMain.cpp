@@ -119,6 +119,8 @@ void CFrmMain::CFrmMain_Load()
     engine.objView.bLockXYScales = true;
     engine.objView.YX_ratio = 1.0;
     CFrmMain_Resize();
+    // 9. The view follows the loaded model.
+    Repaint();
 }
 
 void CFrmMain::LocaliseTexts()
@@ -255,7 +257,9 @@ void CFrmMain::SwitchTo2D()
 
 void CFrmMain::Repaint()
 {
-    if (m_drawingPanel != nullptr)
+    if (objC2DCalculation && objC2DCalculation->m_pPanel == m_drawingPanel)
+        objC2DCalculation->objView.DoPaint();
+    else if (m_drawingPanel != nullptr)
         m_drawingPanel->Refresh();
 }
 

@@ -1,14 +1,35 @@
 #include "ui/DrawingPanel.h"
 
+#include "base/Platform.h"
 #include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 // Room around an overlay line for its width.
 constexpr int kOverlayMargin = 3;
+// How soon a view update held back by an open dialog is tried again.
+constexpr int kRetryMilliseconds = 50;
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 CDrawingPanel::CDrawingPanel(QWidget* parent) : QWidget(parent)
@@ -43,7 +64,39 @@ void CDrawingPanel::SetEngine(C2DCalculation* engine)
 {
     m_engine = engine;
     m_renderer.reset();
-    Refresh();
+    UpdateView();
+}
+
+void CDrawingPanel::UpdateView()
+{
+    C2DCalculation* engine = ShownEngine();
+    if (engine == nullptr) {
+        Refresh();
+        return;
+    }
+    if (vn::ModalDialogOpen()) {
+        m_frameValid = false;
+        if (!m_viewUpdatePending) {
+            m_viewUpdatePending = true;
+            QTimer::singleShot(kRetryMilliseconds, this, [this] {
+                m_viewUpdatePending = false;
+                UpdateView();
+            });
+        }
+        return;
+    }
+    engine->objView.DoPaint();
+}
+
+bool CDrawingPanel::event(QEvent* event)
+{
+    // The operation that opened the dialog is still running: no gesture may
+    // start another one on the model it is in the middle of changing.
+    if (IsInput(event->type()) && vn::ModalDialogOpen()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 C2DCalculation* CDrawingPanel::ShownEngine() const
@@ -79,19 +132,20 @@ void CDrawingPanel::resizeEvent(QResizeEvent* event)
     C2DCalculation* engine = ShownEngine();
     if (engine == nullptr)
         return;
-    engine->objView.rScreen = Bounds();
     const bool sameEngine = m_renderer && &m_renderer->Engine() == engine;
-    // A resize to the size the buffer has already keeps the frame.
+    // A resize to the size the buffer has already keeps the frame: the view
+    // is the same.
     if (sameEngine && !m_renderer->Buffer().isNull() && m_renderer->Buffer().size() == size()) {
         engine->RTData->bUsingDirectDraw = true;
         return;
     }
-    m_frameValid = false;
-    // A new renderer makes its buffer at the new size itself.
-    if (sameEngine)
+    if (sameEngine) {
         engine->RTData->bUsingDirectDraw = m_renderer->InitializeDrawingBuffer(width(), height());
-    else
+    } else {
+        // A new renderer makes its buffer at the new size itself.
         Renderer();
+    }
+    UpdateView();
 }
 
 void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)

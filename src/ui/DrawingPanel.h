@@ -16,8 +16,11 @@ class CPlanViewRenderer;
 // new frame into the off-screen buffer of the panel's size, which every paint
 // then shows. Overlays of the interaction (the rubber-band line and the
 // drawing marker) are painted over the shown frame and never touch it, so
-// changing them repaints only the overlay. The panel takes the keyboard focus
-// when clicked.
+// changing them repaints only the overlay. Painting reads the model and the
+// view and changes neither; the view follows a change of the panel's size when
+// it happens. While a message or file dialog is open, the panel takes no
+// input and leaves the view alone. The panel takes the keyboard focus when
+// clicked.
 class CDrawingPanel final : public QWidget, public IDrawingPanel {
     Q_OBJECT
   public:
@@ -49,6 +52,7 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     CPlanViewRenderer* Renderer();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -65,6 +69,10 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     // The engine shown: set, or the process's one; null when its panel is
     // another one.
     C2DCalculation* ShownEngine() const;
+    // Brings the shown engine's view up to date with the panel and asks for a
+    // new frame; while a message or file dialog is open (its event loop runs
+    // inside an operation) it only tries again later.
+    void UpdateView();
     void UpdateOverlay(const QRect& area);
     static QRect LineArea(const Line& line);
 
@@ -72,6 +80,7 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     std::unique_ptr<CPlanViewRenderer> m_renderer;
     bool m_frameValid = false;
     bool m_overlayOnly = false;
+    bool m_viewUpdatePending = false;
     std::optional<Line> m_rubberBand;
     std::optional<Marker> m_marker;
     QImage m_noFrame;

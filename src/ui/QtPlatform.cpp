@@ -101,15 +101,15 @@ std::optional<MapBitmap> LoadImageWithQt(const std::string& path)
     return bitmap;
 }
 
-vn::MessageAnswer QtPlatform::ShowMessage(const std::string& text, const std::string& caption,
-                                          vn::MessageButtons buttons, vn::MessageIcon icon)
+vn::MessageAnswer QtPlatform::DoShowMessage(const std::string& text, const std::string& caption,
+                                            vn::MessageButtons buttons, vn::MessageIcon icon)
 {
     QMessageBox box(ToQt(icon), FromUtf8(caption), FromUtf8(text), ToQt(buttons),
                     QApplication::activeWindow());
     return FromQt(box.exec(), buttons);
 }
 
-std::optional<std::string> QtPlatform::OpenFileName(const vn::FileDialogRequest& request)
+std::optional<std::string> QtPlatform::DoOpenFileName(const vn::FileDialogRequest& request)
 {
     const QString file =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), FromUtf8(request.title),
@@ -119,7 +119,7 @@ std::optional<std::string> QtPlatform::OpenFileName(const vn::FileDialogRequest&
     return file.toStdString();
 }
 
-std::optional<std::string> QtPlatform::SaveFileName(const vn::FileDialogRequest& request)
+std::optional<std::string> QtPlatform::DoSaveFileName(const vn::FileDialogRequest& request)
 {
     const QString file =
         QFileDialog::getSaveFileName(QApplication::activeWindow(), FromUtf8(request.title),

@@ -58,7 +58,8 @@ bool CPlanViewRenderer::UsingBuffer() const
 
 bool CPlanViewRenderer::DoPaint(QPainter& panel)
 {
-    if (!m_engine.objView.PreparePaint())
+    // A template preview owns the panel meanwhile.
+    if (m_engine.RTData->bTemplatePreview)
         return false;
     if (!UsingBuffer()) {
         DrawStandardPicture(panel);
@@ -119,6 +120,8 @@ QImage CPlanViewRenderer::RenderPrintFrame()
     QImage frame;
     m_engine.objView.bPrinting = true;
     try {
+        // Printing is a command of its own, not a paint: the view is brought
+        // up to date for it like for any other change.
         if (m_engine.objView.PreparePaint()) {
             frame = MakeFrameImage(m_engine.objView.ScreenWidth(), m_engine.objView.ScreenHeight());
             if (!frame.isNull()) {

@@ -47,16 +47,17 @@ class CPlanViewRenderer {
     const QImage& Buffer() const { return objBitmap; }
     // True while frames are composed in the buffer (direct drawing).
     bool UsingBuffer() const;
-    // One repaint: prepares the view, draws the frame (into the buffer while
-    // it is in use, otherwise onto the panel's painter) and shows the buffer.
-    // False when there is nothing to paint (a template preview is open).
+    // One repaint: draws the frame of the view as it stands (into the buffer
+    // while it is in use, otherwise onto the panel's painter) and shows the
+    // buffer. Reads the model and the view, changes neither. False when there
+    // is nothing to paint (a template preview is open).
     bool DoPaint(QPainter& panel);
     // Copies the buffer onto the panel at (0, 0).
     void FlipBuffers(QPainter& panel) const;
 
     // --- The frame and its parts ---------------------------------------------
-    // One whole frame of the view as the paint cycle prepared it
-    // (C2DCalculation::PreparePaint): nothing in the elevation view.
+    // One whole frame of the view as CViewWindow::PreparePaint left it:
+    // nothing in the elevation view.
     void DrawStandardPicture(QPainter& painter);
     void ClearScreen(QPainter& painter);
     void DrawSnapGrid(QPainter& painter);

@@ -15,7 +15,6 @@ void CPlanViewRenderer::DrawReservoirShape(QPainter& painter)
     // The drawing mode ("Blend" or "Overwrite") only sets the alpha of the
     // region fills, which every fill uses; nothing else depends on it.
     ForgetTextsForOtherResolutions(painter);
-    m_engine.objView.ReCalcScreenCoords();
     RefreshControlPointPixels();
     DrawRegions(painter);
     DrawOutline(painter);

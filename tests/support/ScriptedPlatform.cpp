@@ -7,10 +7,13 @@ ScriptedPlatform::~ScriptedPlatform()
     vn::SetPlatform(m_previous);
 }
 
-vn::MessageAnswer ScriptedPlatform::ShowMessage(const std::string& text, const std::string& caption,
-                                                vn::MessageButtons buttons, vn::MessageIcon icon)
+vn::MessageAnswer ScriptedPlatform::DoShowMessage(const std::string& text,
+                                                  const std::string& caption,
+                                                  vn::MessageButtons buttons, vn::MessageIcon icon)
 {
     messages.push_back(Message{text, caption, buttons, icon});
+    if (whileMessageOpen)
+        whileMessageOpen();
     if (answers.empty())
         return vn::NeutralAnswer(buttons);
     const vn::MessageAnswer answer = answers.front();
@@ -30,13 +33,13 @@ std::optional<std::string> NextFile(std::deque<std::optional<std::string>>& queu
 }
 } // namespace
 
-std::optional<std::string> ScriptedPlatform::OpenFileName(const vn::FileDialogRequest& request)
+std::optional<std::string> ScriptedPlatform::DoOpenFileName(const vn::FileDialogRequest& request)
 {
     openFileRequests.push_back(request);
     return NextFile(openFileAnswers);
 }
 
-std::optional<std::string> ScriptedPlatform::SaveFileName(const vn::FileDialogRequest&)
+std::optional<std::string> ScriptedPlatform::DoSaveFileName(const vn::FileDialogRequest&)
 {
     return NextFile(saveFileAnswers);
 }

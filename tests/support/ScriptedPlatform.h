@@ -3,6 +3,7 @@
 #include "base/Platform.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,10 +28,6 @@ class ScriptedPlatform final : public vn::IPlatformServices {
     ScriptedPlatform(const ScriptedPlatform&) = delete;
     ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
 
-    vn::MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                                  vn::MessageButtons buttons, vn::MessageIcon icon) override;
-    std::optional<std::string> OpenFileName(const vn::FileDialogRequest& request) override;
-    std::optional<std::string> SaveFileName(const vn::FileDialogRequest& request) override;
     std::optional<MapBitmap> LoadImage(const std::string& path) override;
 
     std::vector<Message> messages;
@@ -39,6 +36,15 @@ class ScriptedPlatform final : public vn::IPlatformServices {
     std::deque<vn::MessageAnswer> answers;
     std::deque<std::optional<std::string>> openFileAnswers;
     std::deque<std::optional<std::string>> saveFileAnswers;
+    // Runs while a message is open, after it was recorded: a test runs an
+    // event loop here, as a real message box does.
+    std::function<void()> whileMessageOpen;
+
+  protected:
+    vn::MessageAnswer DoShowMessage(const std::string& text, const std::string& caption,
+                                    vn::MessageButtons buttons, vn::MessageIcon icon) override;
+    std::optional<std::string> DoOpenFileName(const vn::FileDialogRequest& request) override;
+    std::optional<std::string> DoSaveFileName(const vn::FileDialogRequest& request) override;
 
   private:
     vn::IPlatformServices* m_previous;

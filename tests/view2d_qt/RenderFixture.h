@@ -69,9 +69,12 @@ class RenderFixture : public ModelFixture {
     }
     ~RenderFixture() override { engine.SetDrawingPanel(nullptr); }
 
-    // One repaint onto a panel image: what the user sees.
+    // One repaint onto a panel image after the test changed the model: the
+    // view follows the change (as the engine's DoPaint makes it) and the
+    // paint draws it.
     QImage Render()
     {
+        engine.objView.PreparePaint();
         QImage screen(panel.width, panel.height, QImage::Format_ARGB32_Premultiplied);
         screen.fill(Qt::magenta);
         QPainter painter(&screen);

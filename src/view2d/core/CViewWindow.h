@@ -95,9 +95,10 @@ class CViewWindow : public CModelAccess {
     // off or too dense).
     std::vector<IPOINT> GetSnapGridPoints() const;
 
-    // Paint cycle without the drawing: false while a template preview is
-    // open (nothing to paint); otherwise refreshes the screen rectangle,
-    // refits the window, places the map and refreshes the nodes' pixels.
+    // Brings the view up to date after a change (never from a paint): false
+    // while a template preview is open (nothing to show); otherwise refreshes
+    // the screen rectangle, refits the window, places the map and refreshes
+    // the nodes' pixels.
     bool PreparePaint();
     void ReCalcScreenCoords();
     bool IsZooming() const;
@@ -114,8 +115,8 @@ class CViewWindow : public CModelAccess {
     // --- Repaint requests, region colours, highlight state -------------------
     // The drawing itself is CPlanViewRenderer (src/view2d), which reads the
     // state below; these members stay free of the window toolkit.
-    // Asks the drawing panel for a new frame (the panel prepares the view,
-    // draws the frame into its off-screen buffer and shows it).
+    // Brings the view up to date and asks the drawing panel for a new frame
+    // (the panel draws it into its off-screen buffer and shows it).
     void DoPaint();
     // Palette index q mod 50 for every material region q in all sub-layers.
     void AssignColoursToRegionsByIndex();

@@ -1,5 +1,6 @@
-// The parts of a repaint that do not draw: the screen rectangle, the fit of
-// the window, the map's placement and the nodes' pixel positions.
+// Bringing the view up to date after a change of the model, the window or the
+// panel's size: the screen rectangle, the fit of the window, the map's
+// placement and the nodes' pixel positions. Painting only reads them.
 #include "view2d/core/CViewWindow.h"
 
 bool CViewWindow::PreparePaint()
@@ -39,6 +40,8 @@ bool CViewWindow::IsPanning() const
 
 void CViewWindow::DoPaint()
 {
+    // The view follows the change first; the paint that follows only reads.
+    PreparePaint();
     if (m_pPanel != nullptr)
         m_pPanel->Refresh();
 }

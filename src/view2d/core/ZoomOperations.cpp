@@ -80,8 +80,7 @@ void CViewWindow::DoGraphScalesAuto()
 {
     ZoomExtents();
     RTData->bMapRedo = true;
-    if (m_pPanel != nullptr)
-        m_pPanel->Refresh();
+    DoPaint();
 }
 
 void CViewWindow::ResetReservoirScale()
