@@ -3,11 +3,14 @@
 
 #include "base/HostCall.h"
 #include "base/NotBuiltYet.h"
+#include "base/WholeFile.h"
 #include "session/DeleteFiles.h"
 #include "ui/CFrmMain.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 namespace {
@@ -25,6 +28,19 @@ void EnsureApplication()
 CFrmMain* Window(void* frm)
 {
     return static_cast<CFrmMain*>(frm);
+}
+
+// The image as a PNG file, which replaces the file at `path` whole, like
+// every file the module writes.
+bool SavePng(const QImage& image, const char* path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    return vn::ReplaceWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        vn::TemporaryName::Unique);
 }
 } // namespace
 
@@ -91,7 +107,7 @@ int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t he
         if (width > 0 && height > 0)
             window->resize(width, height);
         const QImage image = window->RenderToImage(tab);
-        saved = !image.isNull() && image.save(QString::fromUtf8(path), "PNG") ? 1 : 0;
+        saved = SavePng(image, path) ? 1 : 0;
     });
     return saved;
 }
