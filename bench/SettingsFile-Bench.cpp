@@ -4,7 +4,6 @@
 // each, a coincident-node map of 100 pairs.
 #include "DefaultHostData.h"
 #include "files/CFileManager.h"
-#include "files/FileReplace.h"
 #include "session/CopyStructures.h"
 #include "session/ModuleState.h"
 

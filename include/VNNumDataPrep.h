@@ -295,8 +295,10 @@ VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
  * the host with QT_QPA_PLATFORM=offscreen to run headless): loads the window as
  * showing it would (reading the page's settings file), resizes it to width x
  * height when both are positive, selects tab `tab` (0 geometry, 1 well,
- * 2 materials, 3 run mode, 4 model check) and saves the picture. Returns 1
- * when the file was written, 0 otherwise. */
+ * 2 materials, 3 run mode, 4 model check) and saves the picture as a PNG
+ * file at `path`, which is replaced only by a complete new file. Returns 1
+ * when the file was written, 0 otherwise (the file at `path` is then left as
+ * it was). */
 VN_EXPORT int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
                                          const char* path);
 

@@ -39,4 +39,9 @@ std::string WithTrailingSeparator(std::string folder)
         folder += '/';
     return folder;
 }
+
+std::string VoronelSetPath(const std::string& pageFolder)
+{
+    return (pageFolder.empty() ? std::string() : WithTrailingSeparator(pageFolder)) + "voronel.set";
+}
 } // namespace vn

@@ -12,4 +12,7 @@ std::string ConfigHome();
 std::string ToNativeSeparators(std::string path);
 // The folder path with exactly one trailing '/', ready for a file name.
 std::string WithTrailingSeparator(std::string folder);
+// The settings file "voronel.set" of a page folder; an empty folder gives the
+// bare file name.
+std::string VoronelSetPath(const std::string& pageFolder);
 } // namespace vn

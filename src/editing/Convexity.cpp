@@ -3,14 +3,14 @@
 // counter-clockwise), which the 3D view and the simulator input follow.
 #include "editing/CHitTests.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMinTurnDegrees = 1.0;
 constexpr std::size_t kErrorTextLimit = 2048;
 
@@ -28,7 +28,7 @@ int CornerTurn(const NODE& a, const NODE& b, const NODE& c, double ySign)
     const double cross = e1.x * e2.y - e2.x * e1.y;
     // Rounding can carry the sine of a right angle just past 1.
     const double sine = std::clamp(cross / lengths, -1.0, 1.0);
-    const double angle = std::fabs(std::asin(sine)) * kDegreesPerRadian;
+    const double angle = vn::RadToDeg(std::fabs(std::asin(sine)));
     if (!(angle > kMinTurnDegrees))
         return 0;
     if (cross < 0.0)
@@ -36,13 +36,6 @@ int CornerTurn(const NODE& a, const NODE& b, const NODE& c, double ySign)
     if (cross > 0.0)
         return 2;
     return 0;
-}
-
-std::string RegionNumberText(int number)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
 }
 
 void AppendConvexityError(std::string& error, const std::string& text)
@@ -62,8 +55,7 @@ void AppendConvexityError(std::string& error, const std::string& text)
 bool CHitTests::bCheckForConvexity(std::string& Error)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
-    const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
+    const int regions = VNData->RegionsInUse();
     const double ySign = objView.UseNewMapping ? 1.0 : -1.0;
     REGION_VERTICES vertices;
     bool convex = true;
@@ -89,7 +81,7 @@ bool CHitTests::bCheckForConvexity(std::string& Error)
                 RTData->iCurrentRegion = region;
                 convex = false;
                 const int displayNumber = geometry.iNumRadialRegions == 2 ? region + 2 : region + 1;
-                AppendConvexityError(Error, "Reservoir region " + RegionNumberText(displayNumber) +
+                AppendConvexityError(Error, "Reservoir region " + std::to_string(displayNumber) +
                                                 " must be convex");
                 break;
             }

@@ -2,7 +2,6 @@
 #include "editing/CHitTests.h"
 #include "model/geometry/PixelPolygon.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -22,8 +21,7 @@ bool InsideOrOn(const IRECT& rect, IPOINT p)
 
 bool CHitTests::bCheckIfInRegion()
 {
-    const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
-    const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
+    const int regions = VNData->RegionsInUse();
     const IPOINT pointer = RTData->ptStart;
     REGION_VERTICES vertices;
     std::vector<IPOINT> polygon;

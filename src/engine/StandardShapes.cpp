@@ -127,7 +127,7 @@ void C2DCalculation::SetStandardThickness()
     if (!(h > 0.0) || !std::isfinite(h))
         return;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i)
         geometry.Area[i].thickness[0] = h;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class SettingsFileReader;
-class SettingsTextWriter;
+class TextFileWriter;
 
 // Reads and writes the module's files: the simulator input file, the settings
 // file and templates. One instance per main window.
@@ -57,56 +57,55 @@ class CFileManager {
 
   private:
     // Preparation, then the sections in file order, each appending to the
-    // text being built (InterfaceTextWriter, files/InterfaceText.h).
+    // text being built (files/TextFileWriter.h).
     void CheckModelForInterfaceFile() const; // throws for counts outside the tables
     void DetermineTurnSense();
-    void OutInitialFlags_Voronel(class InterfaceTextWriter& out) const;
-    void OutGeometry_Voronel(InterfaceTextWriter& out);
-    void OutPolygons_Voronel(InterfaceTextWriter& out) const;
-    void OutLayers_Voronel(InterfaceTextWriter& out);
-    void Out_NumLayersRefinementAndInfo_Voronel(InterfaceTextWriter& out) const;
-    void OutLayer_Voronel(InterfaceTextWriter& out, int subLayer);
-    void OutPlane_Voronel(InterfaceTextWriter& out, const PLANE& plane) const;
-    void OutActiveLayers_Voronel(InterfaceTextWriter& out, int subLayer) const;
-    void OutDamageAndComposite_Voronel(InterfaceTextWriter& out, int subLayer) const;
-    void OutPrincipalAxes_Voronel(InterfaceTextWriter& out, int subLayer);
-    void OutDamageZoneMaterial_Voronel(InterfaceTextWriter& out, int subLayer,
-                                       const std::string& axes);
-    void OutDamagePermeability_Voronel(InterfaceTextWriter& out, int subLayer) const;
-    void OutOtherDamageMaterialProperties_Voronel(InterfaceTextWriter& out, int subLayer) const;
-    void OutRegionMaterial_Voronel(InterfaceTextWriter& out, int subLayer, int material,
+    void OutInitialFlags_Voronel(TextFileWriter& out) const;
+    void OutGeometry_Voronel(TextFileWriter& out);
+    void OutPolygons_Voronel(TextFileWriter& out) const;
+    void OutLayers_Voronel(TextFileWriter& out);
+    void Out_NumLayersRefinementAndInfo_Voronel(TextFileWriter& out) const;
+    void OutLayer_Voronel(TextFileWriter& out, int subLayer);
+    void OutPlane_Voronel(TextFileWriter& out, const PLANE& plane) const;
+    void OutActiveLayers_Voronel(TextFileWriter& out, int subLayer) const;
+    void OutDamageAndComposite_Voronel(TextFileWriter& out, int subLayer) const;
+    void OutPrincipalAxes_Voronel(TextFileWriter& out, int subLayer);
+    void OutDamageZoneMaterial_Voronel(TextFileWriter& out, int subLayer, const std::string& axes);
+    void OutDamagePermeability_Voronel(TextFileWriter& out, int subLayer) const;
+    void OutOtherDamageMaterialProperties_Voronel(TextFileWriter& out, int subLayer) const;
+    void OutRegionMaterial_Voronel(TextFileWriter& out, int subLayer, int material,
                                    const std::string& axes) const;
-    void OutPermeability_Voronel(InterfaceTextWriter& out, const REGIONAL_MATERIAL_PROPS& m) const;
-    void OutOtherMaterialProperties_Voronel(InterfaceTextWriter& out,
+    void OutPermeability_Voronel(TextFileWriter& out, const REGIONAL_MATERIAL_PROPS& m) const;
+    void OutOtherMaterialProperties_Voronel(TextFileWriter& out,
                                             const REGIONAL_MATERIAL_PROPS& m) const;
-    void OutWellConfig_Voronel(InterfaceTextWriter& out) const;
-    void OutWellGeometry_Voronel(InterfaceTextWriter& out) const;
-    void OutCompletionInfo_Voronel(InterfaceTextWriter& out) const;
-    void OutBoundaryConditions_Voronel(InterfaceTextWriter& out) const;
-    void OutInitialConditionsAndSimTime_Voronel(InterfaceTextWriter& out) const;
-    void OutRestOfData_Voronel(InterfaceTextWriter& out);
-    void OutReferenceRegionAndLayer_Voronel(InterfaceTextWriter& out);
-    void OutInternalNoFlowBoundaries_Voronel(InterfaceTextWriter& out) const;
+    void OutWellConfig_Voronel(TextFileWriter& out) const;
+    void OutWellGeometry_Voronel(TextFileWriter& out) const;
+    void OutCompletionInfo_Voronel(TextFileWriter& out) const;
+    void OutBoundaryConditions_Voronel(TextFileWriter& out) const;
+    void OutInitialConditionsAndSimTime_Voronel(TextFileWriter& out) const;
+    void OutRestOfData_Voronel(TextFileWriter& out);
+    void OutReferenceRegionAndLayer_Voronel(TextFileWriter& out);
+    void OutInternalNoFlowBoundaries_Voronel(TextFileWriter& out) const;
     // --- End of simulator input file -------------------------------------------
 
   private:
     // Settings file writer sections, in file order.
-    void OutMainGeometry_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutDamageAndRadialMaterials_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutLayerDamageInfoAndRadial_VoronelIniFile(SettingsTextWriter& out, int subLayer) const;
-    void OutRegionMaterialProperties_VoronelIniFile(SettingsTextWriter& out, int subLayer,
+    void OutMainGeometry_VoronelIniFile(TextFileWriter& out) const;
+    void OutDamageAndRadialMaterials_VoronelIniFile(TextFileWriter& out) const;
+    void OutLayerDamageInfoAndRadial_VoronelIniFile(TextFileWriter& out, int subLayer) const;
+    void OutRegionMaterialProperties_VoronelIniFile(TextFileWriter& out, int subLayer,
                                                     int material) const;
-    void OutWellConfiguration_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutLegacyData1_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutAdditionalLayerDepths_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutTopAndBottomBCs_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutPutMapData(SettingsTextWriter& out);
-    void OutRestOfMaterials_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutRegionTopology_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutInternalBoundaries_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutActiveRegionFlags_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutDamageRegionPerms_VoronelIniFile(SettingsTextWriter& out) const;
-    void OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) const;
+    void OutWellConfiguration_VoronelIniFile(TextFileWriter& out) const;
+    void OutLegacyData1_VoronelIniFile(TextFileWriter& out) const;
+    void OutAdditionalLayerDepths_VoronelIniFile(TextFileWriter& out) const;
+    void OutTopAndBottomBCs_VoronelIniFile(TextFileWriter& out) const;
+    void OutPutMapData(TextFileWriter& out);
+    void OutRestOfMaterials_VoronelIniFile(TextFileWriter& out) const;
+    void OutRegionTopology_VoronelIniFile(TextFileWriter& out) const;
+    void OutInternalBoundaries_VoronelIniFile(TextFileWriter& out) const;
+    void OutActiveRegionFlags_VoronelIniFile(TextFileWriter& out) const;
+    void OutDamageRegionPerms_VoronelIniFile(TextFileWriter& out) const;
+    void OutMiscellaneousInfo_VoronelIniFile(TextFileWriter& out) const;
     // Throws when a count of the model lies outside its tables.
     void CheckModelForWriting() const;
     // A little more than the length of the model's text.

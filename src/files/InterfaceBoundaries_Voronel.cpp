@@ -1,13 +1,13 @@
 // Simulator input file: boundary conditions, initial conditions and time, the
 // reference sub-layer and region, and the internal no-flow boundaries.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
+#include "files/TextFileWriter.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kPressureTitle = 31;
 constexpr double kSecondsPerHour = 60.0 * 60.0;
 
 // A file node number through the coincident-node map: the replacement of the
@@ -23,7 +23,7 @@ int32_t MappedNode(const CReservoirData& rt, int32_t number)
 }
 } // namespace
 
-void CFileManager::OutBoundaryConditions_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutBoundaryConditions_Voronel(TextFileWriter& out) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;
@@ -49,28 +49,28 @@ void CFileManager::OutBoundaryConditions_Voronel(InterfaceTextWriter& out) const
     out.EndLine();
 }
 
-void CFileManager::OutInitialConditionsAndSimTime_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutInitialConditionsAndSimTime_Voronel(TextFileWriter& out) const
 {
     const double pressure =
         m_vnData->MaterialProperties.Regional(0, m_rtData->iWellRegion).dPressure;
     out.Line("(Initial Pressure)");
     out.Fixed(CUnitConversion::fConvertInternalToUserUnit(
-                  CUnitConversion::bGetTitleData(kPressureTitle), pressure),
+                  CUnitConversion::bGetTitleData(vn::kTitleSimPressure), pressure),
               4)
         .EndLine();
     out.Line("(Sandface flow rate)");
     out.Fixed(1.0, 6).EndLine();
     out.Line("(Final  Time in seconds)");
-    out.Exponent(m_rtData->dSimTime * 60.0 * 60.0, 2).EndLine();
+    out.Scientific(m_rtData->dSimTime * 60.0 * 60.0, 2).EndLine();
 }
 
-void CFileManager::OutRestOfData_Voronel(InterfaceTextWriter& out)
+void CFileManager::OutRestOfData_Voronel(TextFileWriter& out)
 {
     OutReferenceRegionAndLayer_Voronel(out);
     OutInternalNoFlowBoundaries_Voronel(out);
 }
 
-void CFileManager::OutReferenceRegionAndLayer_Voronel(InterfaceTextWriter& out)
+void CFileManager::OutReferenceRegionAndLayer_Voronel(TextFileWriter& out)
 {
     // The user's reference layer, or the one holding the well; the region
     // holding the well. The host reads both back from the runtime object.
@@ -82,7 +82,7 @@ void CFileManager::OutReferenceRegionAndLayer_Voronel(InterfaceTextWriter& out)
         .EndLine();
 }
 
-void CFileManager::OutInternalNoFlowBoundaries_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutInternalNoFlowBoundaries_Voronel(TextFileWriter& out) const
 {
     const AREAL_CONFIG& config = m_vnData->ResGeometry.ArealConfig;
     // Only the segments a line has: a flag beyond its last segment is left

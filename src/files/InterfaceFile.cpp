@@ -2,9 +2,9 @@
 // replacement of the old file.
 #include "base/HostServices.h"
 #include "base/Platform.h"
+#include "base/WholeFile.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
-#include "files/WholeFileReplace.h"
+#include "files/TextFileWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +134,7 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
         if (m_rtData->NoFlowCPs.size() < lines)
             m_rtData->NoFlowCPs.resize(lines);
 
-        InterfaceTextWriter out;
+        TextFileWriter out;
         out.Reserve(EstimatedSize(*m_vnData));
         OutInitialFlags_Voronel(out);
         OutGeometry_Voronel(out);
@@ -144,16 +144,17 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
         OutBoundaryConditions_Voronel(out);
         OutInitialConditionsAndSimTime_Voronel(out);
         OutRestOfData_Voronel(out);
-        vn::simtext::ReplaceWholeFile(path, out.Contents());
-        return true;
+        if (vn::ReplaceWholeFile(path, out.Contents(), vn::TemporaryName::Unique))
+            return true;
     } catch (...) {
-        try {
-            vn::Platform().ShowMessage(m_rtData->resManager.Text("ST_ERROR_TEMP6"),
-                                       m_rtData->resManager.Text("ST_GENERAL_STRING4"),
-                                       vn::MessageButtons::OK, vn::MessageIcon::Error);
-        } catch (...) {
-            // Nothing is left that could report it.
-        }
-        return false;
+        // Reported below, as a file that could not be written.
     }
+    try {
+        vn::Platform().ShowMessage(m_rtData->resManager.Text("ST_ERROR_TEMP6"),
+                                   m_rtData->resManager.Text("ST_GENERAL_STRING4"),
+                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
+    } catch (...) {
+        // Nothing is left that could report it.
+    }
+    return false;
 }

@@ -1,32 +1,31 @@
 // Simulator input file: run flags, nodes with the control points of the
 // internal lines, and the polygonal regions.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
+#include "files/TextFileWriter.h"
 
 namespace {
-constexpr int kLengthTitle = 23;
-
 double Length(double internal)
 {
-    return CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(kLengthTitle),
-                                                       internal);
+    return CUnitConversion::fConvertInternalToUserUnit(
+        CUnitConversion::bGetTitleData(vn::kTitleSimLength), internal);
 }
 
-void OutNodeLine(InterfaceTextWriter& out, int number, double x, double y)
+void OutNodeLine(TextFileWriter& out, int number, double x, double y)
 {
     out.Int(number).Space().Fixed(Length(x), 4).Space().Fixed(Length(y), 4).EndLine();
 }
 } // namespace
 
-void CFileManager::OutInitialFlags_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutInitialFlags_Voronel(TextFileWriter& out) const
 {
     if (m_rtData->bHiddenMode)
         out.Line("HIDDEN");
     out.Line("SIMULATION");
 }
 
-void CFileManager::OutGeometry_Voronel(InterfaceTextWriter& out)
+void CFileManager::OutGeometry_Voronel(TextFileWriter& out)
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;
@@ -55,7 +54,7 @@ void CFileManager::OutGeometry_Voronel(InterfaceTextWriter& out)
     }
 }
 
-void CFileManager::OutPolygons_Voronel(InterfaceTextWriter& out) const
+void CFileManager::OutPolygons_Voronel(TextFileWriter& out) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
     const RESERVOIR_AREAL_REGIONS& areal = m_vnData->ReservoirAreal;

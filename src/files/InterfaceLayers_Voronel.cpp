@@ -2,15 +2,14 @@
 // sub-layer its bounding planes, active regions, damage and composite radii
 // and the material blocks.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "files/CFileManager.h"
-#include "files/InterfaceText.h"
+#include "files/TextFileWriter.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
-constexpr int kLengthTitle = 23;
-
 constexpr std::array<std::string_view, 10> kLayerComments = {
     "(*******************************************************)",
     "(FOR EACH LAYER                                        )",
@@ -26,12 +25,12 @@ constexpr std::array<std::string_view, 10> kLayerComments = {
 
 double Length(double internal)
 {
-    return CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(kLengthTitle),
-                                                       internal);
+    return CUnitConversion::fConvertInternalToUserUnit(
+        CUnitConversion::bGetTitleData(vn::kTitleSimLength), internal);
 }
 } // namespace
 
-void CFileManager::OutLayers_Voronel(InterfaceTextWriter& out)
+void CFileManager::OutLayers_Voronel(TextFileWriter& out)
 {
     // The planes are fitted afresh; each node keeps its own top and
     // thicknesses.
@@ -41,7 +40,7 @@ void CFileManager::OutLayers_Voronel(InterfaceTextWriter& out)
         OutLayer_Voronel(out, i);
 }
 
-void CFileManager::Out_NumLayersRefinementAndInfo_Voronel(InterfaceTextWriter& out) const
+void CFileManager::Out_NumLayersRefinementAndInfo_Voronel(TextFileWriter& out) const
 {
     const int layers = m_vnData->ResGeometry.iNumSubLayers;
     out.Line("(No of Layers and layer permeability flags)");
@@ -53,7 +52,7 @@ void CFileManager::Out_NumLayersRefinementAndInfo_Voronel(InterfaceTextWriter& o
         out.Line(comment);
 }
 
-void CFileManager::OutLayer_Voronel(InterfaceTextWriter& out, int subLayer)
+void CFileManager::OutLayer_Voronel(TextFileWriter& out, int subLayer)
 {
     out.Text("(Sub Layer ").Int(subLayer + 1).Line(")");
     OutPlane_Voronel(out, m_vnData->IFPlanes[subLayer]);
@@ -62,7 +61,7 @@ void CFileManager::OutLayer_Voronel(InterfaceTextWriter& out, int subLayer)
     OutDamageAndComposite_Voronel(out, subLayer);
 
     // Every block of the sub-layer carries the same two axis lines.
-    InterfaceTextWriter axes;
+    TextFileWriter axes;
     OutPrincipalAxes_Voronel(axes, subLayer);
     if (m_vnData->MaterialProperties.Well[subLayer].dDamageRadius != 0.0)
         OutDamageZoneMaterial_Voronel(out, subLayer, axes.Contents());
@@ -72,13 +71,13 @@ void CFileManager::OutLayer_Voronel(InterfaceTextWriter& out, int subLayer)
         OutRegionMaterial_Voronel(out, subLayer, m, axes.Contents());
 }
 
-void CFileManager::OutPlane_Voronel(InterfaceTextWriter& out, const PLANE& plane) const
+void CFileManager::OutPlane_Voronel(TextFileWriter& out, const PLANE& plane) const
 {
     out.Fixed(plane.a, 4).Space().Fixed(plane.b, 4).Space().Fixed(plane.c, 4).Space();
     out.Fixed(Length(-plane.d), 4).EndLine();
 }
 
-void CFileManager::OutActiveLayers_Voronel(InterfaceTextWriter& out, int subLayer) const
+void CFileManager::OutActiveLayers_Voronel(TextFileWriter& out, int subLayer) const
 {
     const int first = m_vnData->ResGeometry.iNumRadialRegions - 1;
     const RegionalMaterialTable& regional = m_vnData->MaterialProperties.Regional;
@@ -87,7 +86,7 @@ void CFileManager::OutActiveLayers_Voronel(InterfaceTextWriter& out, int subLaye
     out.EndLine();
 }
 
-void CFileManager::OutDamageAndComposite_Voronel(InterfaceTextWriter& out, int subLayer) const
+void CFileManager::OutDamageAndComposite_Voronel(TextFileWriter& out, int subLayer) const
 {
     out.Fixed(Length(m_vnData->MaterialProperties.Well[subLayer].dDamageRadius), 4).Space();
     out.Fixed(Length(m_vnData->ResGeometry.dRegionWidths[subLayer]), 4).EndLine();

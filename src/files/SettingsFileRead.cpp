@@ -6,7 +6,7 @@
 
 #include "base/MessageTable.h"
 #include "base/Platform.h"
-#include "files/FileReplace.h"
+#include "base/WholeFile.h"
 #include "files/SettingsFileReader.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ bool CFileManager::ReadVoronelIniFile()
         ResetGeometry(*m_vnData);
         return false;
     }
-    const std::optional<std::string> text = vn::ReadFileContents(path);
+    const std::optional<std::string> text = vn::ReadWholeFile(path);
     if (!text) {
         ResetGeometry(*m_vnData);
         ShowReadError(false);
@@ -556,7 +556,7 @@ void CFileManager::InMiscellaneousInfo_VoronelIniFile(SettingsFileReader& in)
 
 bool CFileManager::KeepUnreadableFile(std::string_view text) const
 {
-    return vn::ReplaceFileContents(UnreadableSetPath(), text);
+    return vn::ReplaceWholeFile(UnreadableSetPath(), text, vn::TemporaryName::Fixed);
 }
 
 void CFileManager::ShowReadError(bool keptCopy) const

@@ -5,8 +5,8 @@
 #include "base/HostServices.h"
 #include "base/Paths.h"
 #include "base/Platform.h"
-#include "files/FileReplace.h"
-#include "files/SettingsTextWriter.h"
+#include "base/WholeFile.h"
+#include "files/TextFileWriter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,8 +24,7 @@ void Require(bool condition, const char* what)
 
 std::string CFileManager::VoronelSetPath()
 {
-    const std::string& page = vn::PagePath();
-    return (page.empty() ? std::string() : vn::WithTrailingSeparator(page)) + "voronel.set";
+    return vn::VoronelSetPath(vn::PagePath());
 }
 
 std::string CFileManager::UnreadableSetPath()
@@ -38,7 +37,7 @@ bool CFileManager::WriteVoronelIniFile()
     bool written = false;
     try {
         const std::string text = VoronelIniText();
-        written = vn::ReplaceFileContents(VoronelSetPath(), text);
+        written = vn::ReplaceWholeFile(VoronelSetPath(), text, vn::TemporaryName::Fixed);
     } catch (const std::exception&) {
         written = false;
     }
@@ -52,7 +51,8 @@ bool CFileManager::WriteVoronelIniFile()
 std::string CFileManager::VoronelIniText()
 {
     CheckModelForWriting();
-    SettingsTextWriter out(ExpectedTextSize());
+    TextFileWriter out;
+    out.Reserve(ExpectedTextSize());
     out.Text(kVersion);
     out.EndLine();
     OutMainGeometry_VoronelIniFile(out);
@@ -119,17 +119,17 @@ void CFileManager::CheckModelForWriting() const
     Require(intervals >= 0 && intervals <= vn::kMaxPerforations, "open interval count");
 }
 
-void CFileManager::OutMainGeometry_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutMainGeometry_VoronelIniFile(TextFileWriter& out) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
     out.IntLine(geometry.iNumNodes);
     out.IntLine(geometry.iDirection);
     for (int i = 0; i < geometry.iNumNodes; ++i) {
         const NODE& node = geometry.Area[i];
-        out.Fixed(node.x, 9).Blank().Fixed(node.y, 9).Blank().Fixed(node.z, 9).Blank();
-        out.Int(node.ptScreen.x).Blank().Int(node.ptScreen.y).Blank();
-        out.Fixed(node.thickness[0], 6).Blank().Fixed(node.thickness[1], 6).Blank();
-        out.Int(node.id).Blank().Flag(node.flow).Blank().Flag(node.selected).Blank();
+        out.Fixed(node.x, 9).Space().Fixed(node.y, 9).Space().Fixed(node.z, 9).Space();
+        out.Int(node.ptScreen.x).Space().Int(node.ptScreen.y).Space();
+        out.Fixed(node.thickness[0], 6).Space().Fixed(node.thickness[1], 6).Space();
+        out.Int(node.id).Space().Flag(node.flow).Space().Flag(node.selected).Space();
         out.Int(node.iType);
         out.EndLine();
     }
@@ -137,14 +137,14 @@ void CFileManager::OutMainGeometry_VoronelIniFile(SettingsTextWriter& out) const
     out.IntLine(geometry.iStandardShape);
 }
 
-void CFileManager::OutDamageAndRadialMaterials_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutDamageAndRadialMaterials_VoronelIniFile(TextFileWriter& out) const
 {
     out.IntLine(m_vnData->ResGeometry.iNumSubLayers);
     for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s)
         OutLayerDamageInfoAndRadial_VoronelIniFile(out, s);
 }
 
-void CFileManager::OutLayerDamageInfoAndRadial_VoronelIniFile(SettingsTextWriter& out,
+void CFileManager::OutLayerDamageInfoAndRadial_VoronelIniFile(TextFileWriter& out,
                                                               int subLayer) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
@@ -156,20 +156,20 @@ void CFileManager::OutLayerDamageInfoAndRadial_VoronelIniFile(SettingsTextWriter
         OutRegionMaterialProperties_VoronelIniFile(out, subLayer, m);
 }
 
-void CFileManager::OutRegionMaterialProperties_VoronelIniFile(SettingsTextWriter& out, int subLayer,
+void CFileManager::OutRegionMaterialProperties_VoronelIniFile(TextFileWriter& out, int subLayer,
                                                               int material) const
 {
     const REGIONAL_MATERIAL_PROPS& props =
         m_vnData->MaterialProperties.Regional(subLayer, material);
     out.FixedLine(props.dXPrincipalDir, 6);
     out.FixedLine(props.dXPerm, props.dYPerm, props.dZPerm, 6);
-    out.Fixed(props.dPorosity, 6).Blank().Fixed(props.dViscosity, 6).Blank();
+    out.Fixed(props.dPorosity, 6).Space().Fixed(props.dViscosity, 6).Space();
     out.Scientific(props.dCompressibility, 6);
     out.EndLine();
     out.FixedLine(props.dFVF, props.dTemperature, props.dPressure, 6);
 }
 
-void CFileManager::OutWellConfiguration_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutWellConfiguration_VoronelIniFile(TextFileWriter& out) const
 {
     const WELL_CONFIG& well = m_vnData->WellConfig;
     out.FixedLine(well.dWellBoreRadius, 6);
@@ -180,25 +180,25 @@ void CFileManager::OutWellConfiguration_VoronelIniFile(SettingsTextWriter& out) 
     for (int k = 0; k < well.iNumPerforations; ++k)
         out.FixedLine(well.perforations[k].dStart, well.perforations[k].dEnd, 6);
     out.FixedLine(well.dCompletionsOffset, 6);
-    out.Int(m_rtData->iSTDXCentre).Blank().Int(m_rtData->iSTDYCentre).Blank();
+    out.Int(m_rtData->iSTDXCentre).Space().Int(m_rtData->iSTDYCentre).Space();
     out.Fixed(m_engine->dSTDRadius, 6);
     out.EndLine();
     out.FixedLine(dSTDAngle, 6);
 }
 
-void CFileManager::OutLegacyData1_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutLegacyData1_VoronelIniFile(TextFileWriter& out) const
 {
     // During an elevation view the plan view's values are the saved ones.
     const CReservoirData& rt = *m_rtData;
     const bool elevation = rt.bElevation;
-    out.Int(elevation ? rt.iOldXAxisShift : rt.iXAxisShift).Blank();
+    out.Int(elevation ? rt.iOldXAxisShift : rt.iXAxisShift).Space();
     out.Int(elevation ? rt.iOldYAxisShift : rt.iYAxisShift);
     out.EndLine();
     out.FixedLine(elevation ? rt.dOldXDistance : rt.dXDistance,
                   elevation ? rt.dOldYDistance : rt.dYDistance, 6);
 }
 
-void CFileManager::OutAdditionalLayerDepths_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutAdditionalLayerDepths_VoronelIniFile(TextFileWriter& out) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
     for (int i = 0; i < geometry.iNumNodes; ++i)
@@ -206,14 +206,14 @@ void CFileManager::OutAdditionalLayerDepths_VoronelIniFile(SettingsTextWriter& o
             out.FixedLine(geometry.Area[i].thickness[k], 6);
 }
 
-void CFileManager::OutTopAndBottomBCs_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutTopAndBottomBCs_VoronelIniFile(TextFileWriter& out) const
 {
     const VORONEL_GEOMETRY& geometry = m_vnData->ResGeometry;
-    out.Flag(geometry.bTopFlow).Blank().Flag(geometry.bBotFlow);
+    out.Flag(geometry.bTopFlow).Space().Flag(geometry.bBotFlow);
     out.EndLine();
 }
 
-void CFileManager::OutPutMapData(SettingsTextWriter& out)
+void CFileManager::OutPutMapData(TextFileWriter& out)
 {
     CReservoirData& rt = *m_rtData;
     // A map that was never georeferenced is not kept.
@@ -233,7 +233,7 @@ void CFileManager::OutPutMapData(SettingsTextWriter& out)
     out.FixedLine(m_engine->objView.BMP_ScaleX, m_engine->objView.BMP_ScaleY, 6);
 }
 
-void CFileManager::OutRestOfMaterials_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutRestOfMaterials_VoronelIniFile(TextFileWriter& out) const
 {
     const int S = m_vnData->ResGeometry.iNumSubLayers;
     const int Q = m_vnData->ResGeometry.iNumRadialRegions;
@@ -244,7 +244,7 @@ void CFileManager::OutRestOfMaterials_VoronelIniFile(SettingsTextWriter& out) co
             OutRegionMaterialProperties_VoronelIniFile(out, s, m);
 }
 
-void CFileManager::OutRegionTopology_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutRegionTopology_VoronelIniFile(TextFileWriter& out) const
 {
     const RESERVOIR_AREAL_REGIONS& areal = m_vnData->ReservoirAreal;
     for (int r = 0; r < areal.iNumRegions; ++r) {
@@ -252,23 +252,23 @@ void CFileManager::OutRegionTopology_VoronelIniFile(SettingsTextWriter& out) con
         out.IntLine(region.id);
         out.IntLine(region.iNumNodes);
         for (int k = 0; k < region.iNumNodes; ++k)
-            out.Int(region.Nodes[k]).Blank();
+            out.Int(region.Nodes[k]).Space();
         out.EndLine();
     }
 }
 
-void CFileManager::OutInternalBoundaries_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutInternalBoundaries_VoronelIniFile(TextFileWriter& out) const
 {
     const AREAL_CONFIG& config = m_vnData->ResGeometry.ArealConfig;
     out.IntLine(config.iNoLines);
     for (int l = 0; l < config.iNoLines; ++l) {
         const AREAL_LINE& line = config.Lines[l];
-        out.Int(line.pt1).Blank().Int(line.pt2).Blank();
+        out.Int(line.pt1).Space().Int(line.pt2).Space();
         out.EndLine();
         out.IntLine(line.iNumControlPoints);
         for (int k = 0; k < line.iNumControlPoints; ++k) {
             const DPOINT& point = line.ControlPoints[k];
-            out.Scientific(point.x, 15).Blank().Scientific(point.y, 15).Blank();
+            out.Scientific(point.x, 15).Space().Scientific(point.y, 15).Space();
             out.Scientific(point.z, 15);
             out.EndLine();
         }
@@ -277,19 +277,19 @@ void CFileManager::OutInternalBoundaries_VoronelIniFile(SettingsTextWriter& out)
     }
 }
 
-void CFileManager::OutActiveRegionFlags_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutActiveRegionFlags_VoronelIniFile(TextFileWriter& out) const
 {
     const int S = m_vnData->ResGeometry.iNumSubLayers;
     const int Q = m_vnData->ResGeometry.iNumRadialRegions;
     const int R = m_vnData->ReservoirAreal.iNumRegions;
     for (int s = 0; s < S; ++s) {
         for (int k = 0; k < R; ++k)
-            out.Flag(m_vnData->MaterialProperties.Regional(s, k + Q - 1).bActive).Blank();
+            out.Flag(m_vnData->MaterialProperties.Regional(s, k + Q - 1).bActive).Space();
         out.EndLine();
     }
 }
 
-void CFileManager::OutDamageRegionPerms_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutDamageRegionPerms_VoronelIniFile(TextFileWriter& out) const
 {
     for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s) {
         const WELLBORE_MATERIAL_PROPS& well = m_vnData->MaterialProperties.Well[s];
@@ -297,7 +297,7 @@ void CFileManager::OutDamageRegionPerms_VoronelIniFile(SettingsTextWriter& out) 
     }
 }
 
-void CFileManager::OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) const
+void CFileManager::OutMiscellaneousInfo_VoronelIniFile(TextFileWriter& out) const
 {
     const CReservoirData& rt = *m_rtData;
     const bool elevation = rt.bElevation;
@@ -311,11 +311,11 @@ void CFileManager::OutMiscellaneousInfo_VoronelIniFile(SettingsTextWriter& out) 
         std::clamp(rt.iEliminatedNodes, 0, static_cast<int>(rt.EliminatedNodes.size()));
     out.IntLine(pairs);
     for (int p = 0; p < pairs; ++p) {
-        out.Int(rt.EliminatedNodes[p][0]).Blank().Int(rt.EliminatedNodes[p][1]);
+        out.Int(rt.EliminatedNodes[p][0]).Space().Int(rt.EliminatedNodes[p][1]);
         out.EndLine();
     }
     for (int s = 0; s < m_vnData->ResGeometry.iNumSubLayers; ++s)
-        out.Flag(m_engine->objLayers.bVerticalMeshRefinement[s]).Blank();
+        out.Flag(m_engine->objLayers.bVerticalMeshRefinement[s]).Space();
     out.EndLine();
     out.IntLine(rt.iWellRegion);
     out.IntLine(m_vnData->ResGeometry.iNumInternalNodes);

@@ -2,13 +2,16 @@
 #include "VNNumDataPrep.h"
 
 #include "base/HostCall.h"
+#include "base/NotBuiltYet.h"
+#include "base/WholeFile.h"
 #include "session/DeleteFiles.h"
 #include "ui/CFrmMain.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <cstdio>
 
 namespace {
 // A host without a Qt application gets one for the life of the process.
@@ -27,9 +30,17 @@ CFrmMain* Window(void* frm)
     return static_cast<CFrmMain*>(frm);
 }
 
-void NotBuiltYet(const char* operation)
+// The image as a PNG file, which replaces the file at `path` whole, like
+// every file the module writes.
+bool SavePng(const QImage& image, const char* path)
 {
-    std::fprintf(stderr, "VNNumDataPrep: %s is not built yet; nothing was done.\n", operation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    return vn::ReplaceWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        vn::TemporaryName::Unique);
 }
 } // namespace
 
@@ -63,13 +74,13 @@ void CFrmMain_Destroy(void* frm)
 
 int32_t CFrmMain_CheckAllParameters(void* /*frm*/)
 {
-    NotBuiltYet("CheckAllParameters (model check)");
+    vn::NotBuiltYet("CheckAllParameters (model check)");
     return 0;
 }
 
 void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
 {
-    NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
+    vn::NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
 }
 
 void CFrmMain_DeleteVoronelFile(void* /*frm*/)
@@ -96,7 +107,7 @@ int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t he
         if (width > 0 && height > 0)
             window->resize(width, height);
         const QImage image = window->RenderToImage(tab);
-        saved = !image.isNull() && image.save(QString::fromUtf8(path), "PNG") ? 1 : 0;
+        saved = SavePng(image, path) ? 1 : 0;
     });
     return saved;
 }

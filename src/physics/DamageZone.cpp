@@ -1,12 +1,11 @@
 #include "physics/CMaterials.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 // A finite value, or 0 where a degenerate layer or well would give an
 // infinite or undefined one.
 double FiniteOrZero(double value)
@@ -34,7 +33,7 @@ CMaterials::WellPermeability CMaterials::EffectivePermeabilityAtWell(int layer)
     result.kx = m.dXPerm;
     result.ky = m.dYPerm;
     result.kz = m.dZPerm;
-    const double theta = (well.dAzimuth + 90.0 - m.dXPrincipalDir) * kRadiansPerDegree;
+    const double theta = vn::DegToRad(well.dAzimuth + 90.0 - m.dXPrincipalDir);
     const double cosTheta = std::cos(theta);
     const double sinTheta = std::sin(theta);
 
@@ -48,9 +47,9 @@ CMaterials::WellPermeability CMaterials::EffectivePermeabilityAtWell(int layer)
     double dip = 0.0;
     double strike = 0.0;
     objWell.GetDipAndStrike(dip, strike, layer);
-    const double alpha = dip * kRadiansPerDegree;
-    const double psi = std::fmod(180.0 + strike, 360.0) * kRadiansPerDegree;
-    const double delta = well.dDeviation * kRadiansPerDegree;
+    const double alpha = vn::DegToRad(dip);
+    const double psi = vn::DegToRad(std::fmod(180.0 + strike, 360.0));
+    const double delta = vn::DegToRad(well.dDeviation);
     // A layer or a well at 90 degrees has no angle to the layer normal: the
     // zero branch.
     if (std::cos(alpha) <= 0.0 || std::cos(delta) <= 0.0)
@@ -153,8 +152,7 @@ double CMaterials::CalculateKBar(int layer, int column)
         column >= regional.Regions())
         return 0.0;
     const REGIONAL_MATERIAL_PROPS& m = regional(layer, column);
-    const double theta =
-        (VNData->WellConfig.dAzimuth + 90.0 - m.dXPrincipalDir) * kRadiansPerDegree;
+    const double theta = vn::DegToRad(VNData->WellConfig.dAzimuth + 90.0 - m.dXPrincipalDir);
     const double kh = SquareRootOrZero(m.dXPerm * m.dXPerm * std::cos(theta) * std::cos(theta) +
                                        m.dYPerm * m.dYPerm * std::sin(theta) * std::sin(theta));
     return SquareRootOrZero(m.dZPerm * kh);
@@ -167,7 +165,7 @@ void CMaterials::CalculateXYPrincipalVect(int layer, DPOINT& xAxis, DPOINT& yAxi
         return;
     const PLANE& plane = VNData->IFPlanes[layer];
     const double phi =
-        regional(std::min(layer, vn::kMaxSubLayers - 1), 0).dXPrincipalDir * kRadiansPerDegree;
+        vn::DegToRad(regional(std::min(layer, vn::kMaxSubLayers - 1), 0).dXPrincipalDir);
     xAxis.x = std::sin(phi);
     xAxis.y = std::cos(phi);
     // The axis follows the plane's slope; a vertical plane gives no slope.

@@ -1,22 +1,12 @@
 #include "base/MessageTable.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "physics/CMaterials.h"
 
 #include <string>
 
 namespace {
 constexpr const char* kLineBreak = "\r\n";
-
-// Title numbers of the ranges a material is checked against.
-enum RangeTitle {
-    kPorosity = 2,
-    kPressure = 12,
-    kCompressibility = 17,
-    kOilFVF = 15,
-    kOilViscosity = 13,
-    kGasDeviation = 18,
-    kPermeabilityRange = 20,
-};
 
 std::string Number(int value)
 {
@@ -59,14 +49,14 @@ bool CMaterials::bCheckMaterialProperties(CheckNode& node)
                 int title;
                 double value;
                 const char* message;
-            } tests[] = {{kPorosity, m.dPorosity, "ST_VORONEL_MAT_ERR_1"},
-                         {kPressure, m.dPressure, "ST_VORONEL_MAT_ERR_3"},
-                         {kCompressibility, m.dCompressibility, "ST_VORONEL_MAT_ERR_4"},
-                         {kOilFVF, m.dFVF, "ST_VORONEL_MAT_ERR_5"},
-                         {kOilViscosity, m.dViscosity, "ST_VORONEL_MAT_ERR_6"},
-                         {kPermeabilityRange, m.dXPerm, "ST_VORONEL_MAT_ERR_7"},
-                         {kPermeabilityRange, m.dYPerm, "ST_VORONEL_MAT_ERR_7Y"},
-                         {kPermeabilityRange, m.dZPerm, "ST_VORONEL_MAT_ERR_7Z"}};
+            } tests[] = {{vn::kTitlePorosity, m.dPorosity, "ST_VORONEL_MAT_ERR_1"},
+                         {vn::kTitlePressure, m.dPressure, "ST_VORONEL_MAT_ERR_3"},
+                         {vn::kTitleCompressibility, m.dCompressibility, "ST_VORONEL_MAT_ERR_4"},
+                         {vn::kTitleOilFVF, m.dFVF, "ST_VORONEL_MAT_ERR_5"},
+                         {vn::kTitleOilViscosity, m.dViscosity, "ST_VORONEL_MAT_ERR_6"},
+                         {vn::kTitlePermeabilityRange, m.dXPerm, "ST_VORONEL_MAT_ERR_7"},
+                         {vn::kTitlePermeabilityRange, m.dYPerm, "ST_VORONEL_MAT_ERR_7Y"},
+                         {vn::kTitlePermeabilityRange, m.dZPerm, "ST_VORONEL_MAT_ERR_7Z"}};
             for (const auto& test : tests)
                 if (!CUnitConversion::bValidateTitleValue(test.title, test.value, errors))
                     errors += messages.Text(test.message) + twoBreaks;
@@ -107,7 +97,8 @@ bool CMaterials::bCheckMaterialProperties(CheckNode& node)
             CheckNode& fluid = layerNode.AddChild(messages.Text("ST_FLUIDPARAMS_CHK"));
             fluid.target = CheckTarget::MaterialTab;
             std::string range;
-            if (CUnitConversion::bValidateTitleValue(kGasDeviation, RTData->fInitZFactor, range)) {
+            if (CUnitConversion::bValidateTitleValue(vn::kTitleGasDeviation, RTData->fInitZFactor,
+                                                     range)) {
                 fluid.toolTip = vn::FormatText(messages.Text("ST_FLUID_OK"), {Number(layer + 1)});
             } else {
                 layerPassed = false;

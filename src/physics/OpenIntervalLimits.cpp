@@ -1,10 +1,10 @@
 // The limit, order and length tests of the well's open intervals.
+#include "base/Angles.h"
 #include "model/geometry/WellAxis.h"
 #include "physics/CWell.h"
 #include "physics/OpenIntervals.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 bool ValidInterval(int i)
@@ -17,7 +17,7 @@ bool ValidInterval(int i)
 bool InsideAlongAzimuth(const CWell& engine, double s)
 {
     const WELL_CONFIG& well = engine.VNData->WellConfig;
-    const double phi = vn::WellAzimuthToLineAzimuth(well.dAzimuth) * std::numbers::pi / 180.0;
+    const double phi = vn::DegToRad(vn::WellAzimuthToLineAzimuth(well.dAzimuth));
     int region = -1;
     return engine.objGeometry.bCheckIfInReservoir(well.dXPosition + s * std::cos(phi),
                                                   well.dYPosition + s * std::sin(phi), 2, region);

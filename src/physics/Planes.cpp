@@ -73,7 +73,7 @@ void CLayers::DetermineThicknesses(int /*mode*/)
     for (int k = 0; k <= layers; ++k)
         if (!IsUsablePlane(VNData->IFPlanes[k]))
             return; // planes that were never fitted give no thicknesses
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i) {
         NODE& node = geometry.Area[i];
         double previous = PlaneZ(0, node.x, node.y);
@@ -111,7 +111,7 @@ void CLayers::ScaleReservoirThickness(double factor)
         return;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const int layers = VNData->SubLayersInUse();
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     const bool horizontal = VNData->WellConfig.iOrientation == 1;
     const double wellDepth = VNData->WellConfig.dZPosition;
     for (int i = 0; i < nodes; ++i) {

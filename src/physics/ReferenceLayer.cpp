@@ -1,12 +1,11 @@
 #include "physics/CWell.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
 double ReduceDegrees(double angle)
 {
     const double reduced = std::fmod(angle, 360.0);
@@ -23,12 +22,12 @@ double Bearing(double east, double north)
     if (north == 0.0)
         return east > 0.0 ? 90.0 : 270.0;
     if (east > 0.0 && north > 0.0)
-        return 90.0 - std::atan2(north, east) * kDegreesPerRadian;
+        return 90.0 - vn::RadToDeg(std::atan2(north, east));
     if (east > 0.0)
-        return 90.0 + std::atan2(std::fabs(north), east) * kDegreesPerRadian;
+        return 90.0 + vn::RadToDeg(std::atan2(std::fabs(north), east));
     if (north < 0.0)
-        return 270.0 - std::atan2(std::fabs(north), std::fabs(east)) * kDegreesPerRadian;
-    return 270.0 + std::atan2(north, std::fabs(east)) * kDegreesPerRadian;
+        return 270.0 - vn::RadToDeg(std::atan2(std::fabs(north), std::fabs(east)));
+    return 270.0 + vn::RadToDeg(std::atan2(north, std::fabs(east)));
 }
 } // namespace
 
@@ -92,7 +91,7 @@ void CWell::GetDipAndStrike(double& dip, double& strike, int layer) const
     const double norm = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
     dip = 0.0;
     if (norm > 0.0 && std::isfinite(norm)) {
-        dip = std::acos(std::clamp(plane.c / norm, -1.0, 1.0)) * kDegreesPerRadian;
+        dip = vn::RadToDeg(std::acos(std::clamp(plane.c / norm, -1.0, 1.0)));
         if (dip > 90.0)
             dip = 180.0 - dip;
     }

@@ -9,7 +9,7 @@ bool CLayers::InsertLayer(int layer)
     // With all sub-layers in use there is no room for another one.
     if (layer < 0 || layer > count - 1 || count >= vn::kMaxSubLayers)
         return false;
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i) {
         auto& thickness = geometry.Area[i].thickness;
         for (int k = count; k > layer; --k)
@@ -33,7 +33,7 @@ bool CLayers::RemoveLayer(int layer)
     const int count = geometry.iNumSubLayers;
     if (layer < 0 || layer > count - 1 || count <= 1 || count > vn::kMaxSubLayers)
         return false;
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i) {
         auto& thickness = geometry.Area[i].thickness;
         for (int k = layer; k < count - 1; ++k)

@@ -2,17 +2,18 @@
 // the boundary of the region that holds them.
 #include "physics/CWell.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace {
 // Distances measured across the well grow by 1 / cos(deviation): the section
 // of a deviated well through a horizontal plane is stretched along its azimuth.
 double AcrossDeviatedWell(double length, double deviationDegrees)
 {
-    const double c = std::cos(deviationDegrees * std::numbers::pi / 180.0);
+    const double c = std::cos(vn::DegToRad(deviationDegrees));
     // A well lying flat or turned upward has no such section.
     if (!(c > 0.0))
         return HUGE_VAL;

@@ -1,19 +1,18 @@
 // Where a vertical or deviated well leaves the reservoir through its base.
 #include "physics/CWell.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-
 // The well's direction for one unit of depth: tan(deviation) along the
 // azimuth (clockwise from north) and one unit down.
 CRealPoint DownwardDirection(const WELL_CONFIG& well)
 {
-    const double spread = std::tan(well.dDeviation * kRadiansPerDegree);
-    const double azimuth = well.dAzimuth * kRadiansPerDegree;
+    const double spread = std::tan(vn::DegToRad(well.dDeviation));
+    const double azimuth = vn::DegToRad(well.dAzimuth);
     return CRealPoint(spread * std::sin(azimuth), spread * std::cos(azimuth), -1.0);
 }
 } // namespace

@@ -11,7 +11,7 @@ void DeleteVoronelSettingsFile(const char* pagePath)
     if (pagePath == nullptr || *pagePath == '\0')
         return;
     vn::GuardHostCall("An error occurred while deleting the Voronel Files", [&] {
-        const std::filesystem::path file = vn::WithTrailingSeparator(pagePath) + "voronel.set";
+        const std::filesystem::path file = vn::VoronelSetPath(pagePath);
         // exists() and remove() throw on failure (for example a folder that
         // may not be searched); the guard turns that into the message.
         if (std::filesystem::exists(file))

@@ -8,6 +8,7 @@
 #include "base/MessageTable.h"
 #include "base/Platform.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "session/AcceptCancel.h"
 #include "session/LoadPageModel.h"
 #include "ui/DrawingPanel.h"
@@ -95,9 +96,9 @@ void CFrmMain::CFrmMain_Load()
     bTextChanged = false;
 
     // 4. Both read-out labels take the length unit.
-    vn::DisplayParameterValue(5, txtX, lblXYUnit, 0.0);
-    vn::DisplayParameterValue(5, txtX, lblXYUnitY, 0.0);
-    vn::DisplayParameterValue(5, txtSnapGridSpacing, lblSnapUnit,
+    vn::DisplayParameterValue(vn::kTitleLength, txtX, lblXYUnit, 0.0);
+    vn::DisplayParameterValue(vn::kTitleLength, txtX, lblXYUnitY, 0.0);
+    vn::DisplayParameterValue(vn::kTitleLength, txtSnapGridSpacing, lblSnapUnit,
                               objC2DCalculation->objView.dSnapGridSpacing);
     txtX->clear();
 
@@ -177,7 +178,7 @@ void CFrmMain::SetUpViewLayer()
     CReservoirData& rt = *RTData;
     const QSignalBlocker block(numLayerView);
     if (geometry.iNumNodes > 0) {
-        const int maximum = std::max(1, geometry.iNumSubLayers);
+        const int maximum = VNData->SubLayersInUse();
         numLayerView->setRange(1, maximum);
         numLayerView->setEnabled(maximum != 1);
         if (rt.iCurrentSubLayer < 0)
@@ -213,7 +214,7 @@ void CFrmMain::chkSnap_CheckedChanged(bool checked)
 void CFrmMain::txtSnapGridSpacing_TextChanged()
 {
     C2DCalculation& engine = *objC2DCalculation;
-    const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, 5);
+    const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, vn::kTitleLength);
     if (spacing > 0.0) {
         engine.objView.dSnapGridSpacing = spacing;
     } else if (!txtSnapGridSpacing->text().isEmpty()) {
@@ -221,8 +222,8 @@ void CFrmMain::txtSnapGridSpacing_TextChanged()
         // in force back.
         const bool wasWriting = bTextChanged;
         bTextChanged = true;
-        txtSnapGridSpacing->setText(QString::fromStdString(
-            CUnitConversion::DisplayStringValue(5, engine.objView.dSnapGridSpacing)));
+        txtSnapGridSpacing->setText(QString::fromStdString(CUnitConversion::DisplayStringValue(
+            vn::kTitleLength, engine.objView.dSnapGridSpacing)));
         bTextChanged = wasWriting;
     }
     if (!bTextChanged)
@@ -315,11 +316,10 @@ void CFrmMain::SetUpMaterialSpinners()
     const QSignalBlocker blockRegion(numREGIONSPIN);
     const QSignalBlocker blockReference(numREFLAYERSPIN);
     if (geometry.iNumNodes > 0 && geometry.iNumSubLayers > 0) {
-        const int layers = std::max(1, geometry.iNumSubLayers);
+        const int layers = VNData->SubLayersInUse();
         numLAYERSPIN->setRange(1, layers);
         numLAYERSPIN->setEnabled(layers != 1);
-        const int columns =
-            std::max(1, geometry.iNumRadialRegions + VNData->ReservoirAreal.iNumRegions - 1);
+        const int columns = VNData->MaterialColumnsInUse();
         numREGIONSPIN->setRange(1, columns);
         numREGIONSPIN->setEnabled(columns != 1);
         numREFLAYERSPIN->setRange(1, layers);

@@ -7,6 +7,7 @@
 #include "ui/UnitConversionWidgets.h"
 
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "ui/PanelValues.h"
 
 #include <QCheckBox>
@@ -21,26 +22,14 @@ using vn::ui::ReadValue;
 using vn::ui::ShowValue;
 
 namespace {
-// Unit titles of the material entries.
-constexpr int kTitlePorosity = 2;
-constexpr int kTitleRadius = 4;
-constexpr int kTitlePerm = 7;
-constexpr int kTitleSkin = 8;
-constexpr int kTitleRateSkin = 9;
-constexpr int kTitleTemperature = 11;
-constexpr int kTitlePressure = 12;
-constexpr int kTitleCompressibility = 17;
-constexpr int kTitlePermRange = 20;
-constexpr int kTitleAngle = 22;
-
 int FvfTitle(int fluidType)
 {
-    return fluidType == 0 ? 15 : 16;
+    return fluidType == 0 ? vn::kTitleOilFVF : vn::kTitleGasFVF;
 }
 
 int ViscosityTitle(int fluidType)
 {
-    return fluidType == 0 ? 13 : 14;
+    return fluidType == 0 ? vn::kTitleOilViscosity : vn::kTitleGasViscosity;
 }
 
 bool OutOfRange(int title, double value)
@@ -94,26 +83,31 @@ void CFrmMain::DisplayMaterialParameters()
         ShowValue(FvfTitle(fluid), txtFVFEDIT, findChild<QLabel*>("lblFVFUnit"), m.dFVF);
         ShowValue(ViscosityTitle(fluid), txtVISCEDIT, findChild<QLabel*>("lblViscUnit"),
                   m.dViscosity);
-        ShowValue(kTitleCompressibility, txtCOMPEDIT, findChild<QLabel*>("lblCompUnit"),
+        ShowValue(vn::kTitleCompressibility, txtCOMPEDIT, findChild<QLabel*>("lblCompUnit"),
                   m.dCompressibility);
-        ShowValue(kTitleTemperature, txtTEMPEDIT, findChild<QLabel*>("lblTempUnit"),
+        ShowValue(vn::kTitleTemperature, txtTEMPEDIT, findChild<QLabel*>("lblTempUnit"),
                   m.dTemperature);
-        ShowValue(kTitlePressure, txtPRESSEDIT, findChild<QLabel*>("lblPressUnit"), m.dPressure);
-        ShowValue(kTitlePorosity, txtPOROSITYEDIT, findChild<QLabel*>("lblPorosityUnit"),
+        ShowValue(vn::kTitlePressure, txtPRESSEDIT, findChild<QLabel*>("lblPressUnit"),
+                  m.dPressure);
+        ShowValue(vn::kTitlePorosity, txtPOROSITYEDIT, findChild<QLabel*>("lblPorosityUnit"),
                   m.dPorosity);
-        ShowValue(kTitlePerm, txtPERMXEDIT, findChild<QLabel*>("lblPermXUnit"), m.dXPerm);
-        ShowValue(kTitlePerm, txtPERMYEDIT, findChild<QLabel*>("lblPermYUnit"), m.dYPerm);
-        ShowValue(kTitlePerm, txtPERMZEDIT, findChild<QLabel*>("lblPermZUnit"), m.dZPerm);
-        ShowValue(kTitleAngle, txtPRINCIPALEDIT, findChild<QLabel*>("lblPrincipalUnit"),
+        ShowValue(vn::kTitlePermeability, txtPERMXEDIT, findChild<QLabel*>("lblPermXUnit"),
+                  m.dXPerm);
+        ShowValue(vn::kTitlePermeability, txtPERMYEDIT, findChild<QLabel*>("lblPermYUnit"),
+                  m.dYPerm);
+        ShowValue(vn::kTitlePermeability, txtPERMZEDIT, findChild<QLabel*>("lblPermZUnit"),
+                  m.dZPerm);
+        ShowValue(vn::kTitleAngle, txtPRINCIPALEDIT, findChild<QLabel*>("lblPrincipalUnit"),
                   m.dXPrincipalDir);
         chkREGIONACTIVE->setChecked(m.bActive);
-        ShowValue(kTitleSkin, txtMECHSKINEDIT, findChild<QLabel*>("lblMechSkinUnit"), wb.dMechSkin);
-        ShowValue(kTitleRateSkin, txtRATESKINEDIT, findChild<QLabel*>("lblRateSkinUnit"),
+        ShowValue(vn::kTitleSkin, txtMECHSKINEDIT, findChild<QLabel*>("lblMechSkinUnit"),
+                  wb.dMechSkin);
+        ShowValue(vn::kTitleRateSkin, txtRATESKINEDIT, findChild<QLabel*>("lblRateSkinUnit"),
                   wb.dRateSkin);
-        ShowValue(kTitleRadius, txtDAMAGERADEDIT, findChild<QLabel*>("lblDamageRadUnit"),
-                  wb.dDamageRadius);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, findChild<QLabel*>("lblDamagePermUnit"),
-                  wb.dDamagePerm);
+        ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT,
+                  findChild<QLabel*>("lblDamageRadUnit"), wb.dDamageRadius);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT,
+                  findChild<QLabel*>("lblDamagePermUnit"), wb.dDamagePerm);
         chkVERTICALMESHREFINE->setChecked(
             engine.objLayers.bVerticalMeshRefinement[static_cast<std::size_t>(layer)]);
         const bool multiphase =
@@ -129,8 +123,8 @@ void CFrmMain::DisplayMaterialParameters()
         txtDAMAGERADEDIT->setEnabled(false);
         engine.objMaterials.CalculateRD(layer);
         const Flag displaying(m_bDisplaying);
-        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+        ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     } else if (wb.dMechSkin > 0.0) {
         txtDAMAGERADEDIT->setEnabled(true);
         // "2" in the display unit; the damage-radius rule takes it from there.
@@ -141,8 +135,8 @@ void CFrmMain::DisplayMaterialParameters()
         wb.dDamageRadius = 0.0;
         wb.dDamagePerm = 0.0;
         const Flag displaying(m_bDisplaying);
-        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, 0.0);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, 0.0);
+        ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, 0.0);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, 0.0);
     }
 
     UpdateRateSkinBox();
@@ -168,22 +162,23 @@ void CFrmMain::GetMaterialParameters()
     REGIONAL_MATERIAL_PROPS& m = VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
     ReadValue(txtFVFEDIT, FvfTitle(rt.iFluidType), m.dFVF);
     ReadValue(txtVISCEDIT, ViscosityTitle(rt.iFluidType), m.dViscosity);
-    ReadValue(txtCOMPEDIT, kTitleCompressibility, m.dCompressibility);
-    ReadValue(txtTEMPEDIT, kTitleTemperature, m.dTemperature);
-    ReadValue(txtPRESSEDIT, kTitlePressure, m.dPressure);
-    ReadValue(txtPERMXEDIT, kTitlePerm, m.dXPerm);
-    ReadValue(txtPERMYEDIT, kTitlePerm, m.dYPerm);
-    ReadValue(txtPERMZEDIT, kTitlePerm, m.dZPerm);
-    ReadValue(txtPOROSITYEDIT, kTitlePorosity, m.dPorosity);
+    ReadValue(txtCOMPEDIT, vn::kTitleCompressibility, m.dCompressibility);
+    ReadValue(txtTEMPEDIT, vn::kTitleTemperature, m.dTemperature);
+    ReadValue(txtPRESSEDIT, vn::kTitlePressure, m.dPressure);
+    ReadValue(txtPERMXEDIT, vn::kTitlePermeability, m.dXPerm);
+    ReadValue(txtPERMYEDIT, vn::kTitlePermeability, m.dYPerm);
+    ReadValue(txtPERMZEDIT, vn::kTitlePermeability, m.dZPerm);
+    ReadValue(txtPOROSITYEDIT, vn::kTitlePorosity, m.dPorosity);
     m.bActive = chkREGIONACTIVE->isChecked();
 
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    ReadValue(txtMECHSKINEDIT, kTitleSkin, wb.dMechSkin);
-    ReadValue(txtDAMAGERADEDIT, kTitleRadius, wb.dDamageRadius);
-    ReadValue(txtDAMAGEPERMEDIT, kTitlePerm, wb.dDamagePerm);
+    ReadValue(txtMECHSKINEDIT, vn::kTitleSkin, wb.dMechSkin);
+    ReadValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius, wb.dDamageRadius);
+    ReadValue(txtDAMAGEPERMEDIT, vn::kTitlePermeability, wb.dDamagePerm);
     // The rate-dependent skin is one value for the whole well.
     double rateSkin = wb.dRateSkin;
-    if (!txtRATESKINEDIT->text().isEmpty() && ReadValue(txtRATESKINEDIT, kTitleRateSkin, rateSkin))
+    if (!txtRATESKINEDIT->text().isEmpty() &&
+        ReadValue(txtRATESKINEDIT, vn::kTitleRateSkin, rateSkin))
         for (WELLBORE_MATERIAL_PROPS& each : VNData->MaterialProperties.Well)
             each.dRateSkin = rateSkin;
     objC2DCalculation->objLayers.bVerticalMeshRefinement[static_cast<std::size_t>(layer)] =
@@ -201,7 +196,7 @@ void CFrmMain::FluidTypeChanged(int iFluidType)
         ShowValue(FvfTitle(iFluidType), txtFVFEDIT, findChild<QLabel*>("lblFVFUnit"), m.dFVF);
         ShowValue(ViscosityTitle(iFluidType), txtVISCEDIT, findChild<QLabel*>("lblViscUnit"),
                   m.dViscosity);
-        ShowValue(kTitleCompressibility, txtCOMPEDIT, findChild<QLabel*>("lblCompUnit"),
+        ShowValue(vn::kTitleCompressibility, txtCOMPEDIT, findChild<QLabel*>("lblCompUnit"),
                   m.dCompressibility);
         SetMaterialParametersColours(m, rt.iCurrentSubLayer);
     }
@@ -224,22 +219,22 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
         return;
     const int layer = rt.iCurrentSubLayer;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
+    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, vn::kTitleSkin);
     if (wb.dMechSkin < 0.0) {
         txtDAMAGERADEDIT->setEnabled(false);
         objC2DCalculation->objMaterials.CalculateRD(layer);
         const Flag displaying(m_bDisplaying);
-        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+        ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, wb.dDamageRadius);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     } else if (wb.dMechSkin > 0.0) {
         if (wb.dDamageRadius == 0.0)
-            wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
+            wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius);
         // Without a radius the box offers 2 internal length units; the
         // stored radius follows when the damage-radius rule reads the box.
         const double offered = wb.dDamageRadius == 0.0 ? 2.0 : wb.dDamageRadius;
         {
             const Flag displaying(m_bDisplaying);
-            vn::DisplayParameterValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, offered);
+            vn::DisplayParameterValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, offered);
         }
         txtDAMAGERADEDIT->setEnabled(true);
         txtDAMAGERADEDIT_TextChanged();
@@ -248,8 +243,8 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
         wb.dDamageRadius = 0.0;
         wb.dDamagePerm = 0.0;
         const Flag displaying(m_bDisplaying);
-        ShowValue(kTitleRadius, txtDAMAGERADEDIT, nullptr, 0.0);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, 0.0);
+        ShowValue(vn::kTitleWellboreRadius, txtDAMAGERADEDIT, nullptr, 0.0);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, 0.0);
     }
     SetMaterialParametersColours(VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion),
                                  layer);
@@ -262,12 +257,12 @@ void CFrmMain::txtDAMAGERADEDIT_TextChanged()
         return;
     const int layer = rt.iCurrentSubLayer;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, kTitleSkin);
+    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, vn::kTitleSkin);
     if (wb.dMechSkin > 0.0) {
-        wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, kTitleRadius);
+        wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius);
         objC2DCalculation->objMaterials.CalculateKD(wb.dDamageRadius, layer);
         const Flag displaying(m_bDisplaying);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     }
     SetMaterialParametersColours(VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion),
                                  layer);
@@ -287,7 +282,7 @@ void CFrmMain::PermeabilityTextChanged(QLineEdit* box, int iTitle,
     objC2DCalculation->objMaterials.CalculateKD(wb.dDamageRadius, layer);
     {
         const Flag displaying(m_bDisplaying);
-        ShowValue(kTitlePerm, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
+        ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     }
     SetMaterialParametersColours(m, layer);
 }
@@ -406,14 +401,16 @@ void CFrmMain::SetMaterialParametersColours(const REGIONAL_MATERIAL_PROPS& pMate
         double value;
     };
     const Checked checks[] = {
-        {txtPOROSITYEDIT, "lblPorosity", "lblPorosityUnit", kTitlePorosity, pMaterial.dPorosity},
-        {txtPRESSEDIT, "lblPress", "lblPressUnit", kTitlePressure, pMaterial.dPressure},
-        {txtCOMPEDIT, "lblComp", "lblCompUnit", kTitleCompressibility, pMaterial.dCompressibility},
+        {txtPOROSITYEDIT, "lblPorosity", "lblPorosityUnit", vn::kTitlePorosity,
+         pMaterial.dPorosity},
+        {txtPRESSEDIT, "lblPress", "lblPressUnit", vn::kTitlePressure, pMaterial.dPressure},
+        {txtCOMPEDIT, "lblComp", "lblCompUnit", vn::kTitleCompressibility,
+         pMaterial.dCompressibility},
         {txtFVFEDIT, "lblFVF", "lblFVFUnit", FvfTitle(fluid), pMaterial.dFVF},
         {txtVISCEDIT, "lblVisc", "lblViscUnit", ViscosityTitle(fluid), pMaterial.dViscosity},
-        {txtPERMXEDIT, "lblPermX", "lblPermXUnit", kTitlePermRange, pMaterial.dXPerm},
-        {txtPERMYEDIT, "lblPermY", "lblPermYUnit", kTitlePermRange, pMaterial.dYPerm},
-        {txtPERMZEDIT, "lblPermZ", "lblPermZUnit", kTitlePermRange, pMaterial.dZPerm},
+        {txtPERMXEDIT, "lblPermX", "lblPermXUnit", vn::kTitlePermeabilityRange, pMaterial.dXPerm},
+        {txtPERMYEDIT, "lblPermY", "lblPermYUnit", vn::kTitlePermeabilityRange, pMaterial.dYPerm},
+        {txtPERMZEDIT, "lblPermZ", "lblPermZUnit", vn::kTitlePermeabilityRange, pMaterial.dZPerm},
     };
     for (const Checked& c : checks) {
         const bool bad = OutOfRange(c.title, c.value);

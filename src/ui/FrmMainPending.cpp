@@ -1,29 +1,20 @@
 #include "ui/FrmMainPending.h"
 
-#include <cstdio>
-#include <set>
-#include <string>
+#include "base/NotBuiltYet.h"
 
 namespace vn::ui {
-void NotBuiltYet(const char* operation)
-{
-    static std::set<std::string> said;
-    if (said.insert(operation).second)
-        std::fprintf(stderr, "VNNumDataPrep: %s is not built yet; nothing was done.\n", operation);
-}
-
 void DisplayModelCheck()
 {
-    NotBuiltYet("DisplayModelCheck (model-check tree)");
+    vn::NotBuiltYet("DisplayModelCheck (model-check tree)");
 }
 
 void AddRunToBatch()
 {
-    NotBuiltYet("Adding a batch run");
+    vn::NotBuiltYet("Adding a batch run");
 }
 
 void MarkWellEntries()
 {
-    NotBuiltYet("Marking the well entries that fail their checks");
+    vn::NotBuiltYet("Marking the well entries that fail their checks");
 }
 } // namespace vn::ui

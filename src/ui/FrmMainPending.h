@@ -10,6 +10,4 @@ void DisplayModelCheck();
 void AddRunToBatch();
 // The marking of well entries whose checks fail, after the well panel is shown.
 void MarkWellEntries();
-// Says once that an operation is not built yet.
-void NotBuiltYet(const char* operation);
 } // namespace vn::ui

@@ -1,11 +1,10 @@
 // Printing the plan view through the system print dialog.
 #include "ui/CFrmMain.h"
 
-#include "engine/C2DCalculation.h"
-
+#include "base/NotBuiltYet.h"
 #include "base/Platform.h"
+#include "engine/C2DCalculation.h"
 #include "ui/DrawingPanel.h"
-#include "ui/FrmMainPending.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,7 +31,7 @@ bool CFrmMain::PrintTo(QPrinter& printer)
     C2DCalculation& engine = *objC2DCalculation;
     try {
         if (RTData->bElevation) {
-            vn::ui::NotBuiltYet("Printing the 3D view");
+            vn::NotBuiltYet("Printing the 3D view");
             return false;
         }
         // The whole frame on a white background, stretched to the page's

@@ -1,13 +1,13 @@
 // The main window's toolbars and context menu, and the connection of every
 // control to its handler.
 #include "base/HandleError.h"
+#include "base/NotBuiltYet.h"
 #include "ui/CFrmMain.h"
 
 #include "engine/C2DCalculation.h"
 
 #include "base/UnitConversion.h"
 #include "ui/DrawingPanel.h"
-#include "ui/FrmMainPending.h"
 #include "ui/ToolIcons.h"
 
 #include <QAction>
@@ -502,7 +502,7 @@ void CFrmMain::tBtnRadialRegion_Click()
         bHandleError(100, RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
         return;
     }
-    vn::ui::NotBuiltYet("Radial region dialog");
+    vn::NotBuiltYet("Radial region dialog");
 }
 
 void CFrmMain::tBtnZoomExtents_Click()

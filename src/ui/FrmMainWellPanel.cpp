@@ -1,8 +1,8 @@
 // The well tab: the well's boxes to and from the model.
 #include "ui/CFrmMain.h"
 
+#include "base/UnitTitles.h"
 #include "engine/C2DCalculation.h"
-
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
 
@@ -14,32 +14,23 @@
 using vn::ui::ReadValue;
 using vn::ui::ShowValue;
 
-namespace {
-// Unit titles of the well's entries.
-constexpr int kTitleX = 5;
-constexpr int kTitleY = 6;
-constexpr int kTitleDepth = 5;
-constexpr int kTitleAngle = 22;
-constexpr int kTitleSmallLength = 4;
-} // namespace
-
 void CFrmMain::DisplayWellParameters()
 {
     const WELL_CONFIG& well = VNData->WellConfig;
     m_bDisplaying = true;
-    ShowValue(kTitleX, txtXCOORD, lblWellUnits[0], well.dXPosition);
-    ShowValue(kTitleY, txtYCOORD, lblWellUnits[1], well.dYPosition);
-    ShowValue(kTitleDepth, txtZCOORD, lblWellUnits[2], well.dZPosition);
-    ShowValue(kTitleDepth, txtMDOFFSET, lblWellUnits[3], well.dCompletionsOffset);
-    ShowValue(kTitleAngle, txtDEVIATION, lblWellUnits[4], well.dDeviation);
-    ShowValue(kTitleAngle, txtDIP, lblWellUnits[5], well.dDip);
-    ShowValue(kTitleAngle, txtAZIMUTH, lblWellUnits[6], well.dAzimuth);
-    ShowValue(kTitleSmallLength, txtWELLRADIUS, lblWellUnits[7], well.dWellBoreRadius);
+    ShowValue(vn::kTitleLength, txtXCOORD, lblWellUnits[0], well.dXPosition);
+    ShowValue(vn::kTitleLengthY, txtYCOORD, lblWellUnits[1], well.dYPosition);
+    ShowValue(vn::kTitleLength, txtZCOORD, lblWellUnits[2], well.dZPosition);
+    ShowValue(vn::kTitleLength, txtMDOFFSET, lblWellUnits[3], well.dCompletionsOffset);
+    ShowValue(vn::kTitleAngle, txtDEVIATION, lblWellUnits[4], well.dDeviation);
+    ShowValue(vn::kTitleAngle, txtDIP, lblWellUnits[5], well.dDip);
+    ShowValue(vn::kTitleAngle, txtAZIMUTH, lblWellUnits[6], well.dAzimuth);
+    ShowValue(vn::kTitleWellboreRadius, txtWELLRADIUS, lblWellUnits[7], well.dWellBoreRadius);
     for (int i = 0; i < vn::kMaxPerforations; ++i) {
         const PERFORATION& p = well.perforations[static_cast<std::size_t>(i)];
-        ShowValue(kTitleSmallLength, txtStart[i], lblOpenIntervals[i],
+        ShowValue(vn::kTitleWellboreRadius, txtStart[i], lblOpenIntervals[i],
                   p.dStart + well.dCompletionsOffset);
-        ShowValue(kTitleSmallLength, txtEnd[i], nullptr, p.dEnd + well.dCompletionsOffset);
+        ShowValue(vn::kTitleWellboreRadius, txtEnd[i], nullptr, p.dEnd + well.dCompletionsOffset);
     }
     m_bDisplaying = false;
 
@@ -66,17 +57,17 @@ void CFrmMain::GetWellParameters()
         return;
     m_bWellDisplayed = false;
     WELL_CONFIG& well = VNData->WellConfig;
-    ReadValue(txtXCOORD, kTitleX, well.dXPosition);
-    ReadValue(txtYCOORD, kTitleY, well.dYPosition);
-    ReadValue(txtZCOORD, kTitleDepth, well.dZPosition);
+    ReadValue(txtXCOORD, vn::kTitleLength, well.dXPosition);
+    ReadValue(txtYCOORD, vn::kTitleLengthY, well.dYPosition);
+    ReadValue(txtZCOORD, vn::kTitleLength, well.dZPosition);
     // The interval limits are measured depths: each is kept relative to the
     // offset that was in force when it was shown, unless it was retyped.
     const double oldOffset = well.dCompletionsOffset;
-    ReadValue(txtMDOFFSET, kTitleDepth, well.dCompletionsOffset);
-    ReadValue(txtDEVIATION, kTitleAngle, well.dDeviation);
-    ReadValue(txtDIP, kTitleAngle, well.dDip);
-    ReadValue(txtAZIMUTH, kTitleAngle, well.dAzimuth);
-    ReadValue(txtWELLRADIUS, kTitleSmallLength, well.dWellBoreRadius);
+    ReadValue(txtMDOFFSET, vn::kTitleLength, well.dCompletionsOffset);
+    ReadValue(txtDEVIATION, vn::kTitleAngle, well.dDeviation);
+    ReadValue(txtDIP, vn::kTitleAngle, well.dDip);
+    ReadValue(txtAZIMUTH, vn::kTitleAngle, well.dAzimuth);
+    ReadValue(txtWELLRADIUS, vn::kTitleWellboreRadius, well.dWellBoreRadius);
     if (objC2DCalculation->WelltideReservoirData != nullptr)
         objC2DCalculation->WelltideReservoirData->fWellboreRadius = well.dWellBoreRadius;
     well.iOrientation = rbOrientationHorizontal->isChecked() ? 1 : 0;
@@ -84,8 +75,8 @@ void CFrmMain::GetWellParameters()
         PERFORATION& p = well.perforations[static_cast<std::size_t>(i)];
         double start = p.dStart + oldOffset;
         double end = p.dEnd + oldOffset;
-        ReadValue(txtStart[i], kTitleSmallLength, start);
-        ReadValue(txtEnd[i], kTitleSmallLength, end);
+        ReadValue(txtStart[i], vn::kTitleWellboreRadius, start);
+        ReadValue(txtEnd[i], vn::kTitleWellboreRadius, end);
         p.dStart = start - well.dCompletionsOffset;
         p.dEnd = end - well.dCompletionsOffset;
     }

@@ -1,12 +1,13 @@
 #include "ui/ToolIcons.h"
 
+#include "base/Angles.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 
 #include <cmath>
-#include <numbers>
 
 namespace vn::ui {
 namespace {
@@ -18,7 +19,7 @@ QPolygonF RegularPolygon(int corners, double radius, double startDegrees)
 {
     QPolygonF polygon;
     for (int i = 0; i < corners; ++i) {
-        const double a = (startDegrees + 360.0 * i / corners) * std::numbers::pi / 180.0;
+        const double a = vn::DegToRad(startDegrees + 360.0 * i / corners);
         polygon << QPointF(12.0 + radius * std::cos(a), 12.0 - radius * std::sin(a));
     }
     return polygon;

@@ -3,14 +3,9 @@
 // builds the subsystem replaces it here.
 #include "view2d/PlanViewRenderer.h"
 
-#include <cstdio>
+#include "base/NotBuiltYet.h"
 
 void CPlanViewRenderer::DrawMapBitmap(QPainter& /*painter*/)
 {
-    static bool said = false;
-    if (!said) {
-        said = true;
-        std::fprintf(stderr, "VNNumDataPrep: DrawMapBitmap (map backdrop) is not built yet; "
-                             "nothing was drawn.\n");
-    }
+    vn::NotBuiltYet("DrawMapBitmap (map backdrop)", "nothing was drawn");
 }

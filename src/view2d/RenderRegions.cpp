@@ -73,8 +73,7 @@ void CPlanViewRenderer::DrawRegions(QPainter& painter)
         return;
     const auto& regions = model.ReservoirAreal.Regions;
     const RegionalMaterialTable& materials = model.MaterialProperties.Regional;
-    const int count =
-        std::clamp(model.ReservoirAreal.iNumRegions, 0, static_cast<int>(regions.size()));
+    const int count = model.RegionsInUse();
     const int radial = model.ResGeometry.iNumRadialRegions;
     const int layer = std::clamp(rt.iCurrentSubLayer, 0, vn::kMaxSubLayers - 1);
     const int nodes = m_engine.VNData->NodesInUse();

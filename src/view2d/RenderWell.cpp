@@ -1,5 +1,6 @@
 // The well: its exit point, trajectory and open intervals, damage zone and
 // entry point.
+#include "base/Angles.h"
 #include "engine/C2DCalculation.h"
 #include "model/geometry/WellAxis.h"
 #include "view2d/PlanViewRenderer.h"
@@ -136,7 +137,7 @@ void CPlanViewRenderer::DrawDamageZone(QPainter& painter)
         return;
     const bool horizontal = well.iOrientation == 1;
     const double inclination =
-        horizontal ? std::numbers::pi / 2.0 : (90.0 - well.dDeviation) * std::numbers::pi / 180.0;
+        horizontal ? std::numbers::pi / 2.0 : vn::DegToRad(90.0 - well.dDeviation);
     const double azimuth = horizontal ? 0.0 : vn::WellAzimuthToLineAzimuth(well.dAzimuth);
     const double stretch = std::sin(inclination);
     // A well lying in the plane has no finite footprint to draw.
@@ -181,7 +182,7 @@ void CPlanViewRenderer::DrawWorldEllipse(QPainter& painter, const QPen& pen, dou
 {
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
-    const double phi = angleDegrees * std::numbers::pi / 180.0;
+    const double phi = vn::DegToRad(angleDegrees);
     const double cosPhi = std::cos(phi);
     const double sinPhi = std::sin(phi);
     QPolygon points;

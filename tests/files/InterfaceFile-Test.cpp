@@ -3,6 +3,7 @@
 #include "ExpectedInterfaceFiles.h"
 #include "InterfaceFileFixture.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 
 #include <gtest/gtest.h>
 
@@ -258,10 +259,10 @@ TEST_F(InterfaceFileTest, PermeabilityTitleTakesTheSimulatorMultiplier)
 {
     SquareModel();
     // A host whose permeability title still converts to darcies.
-    CUnitConversion::bGetTitleData(24).dMultiply = 0.001;
+    CUnitConversion::bGetTitleData(vn::kTitleSimPermeability).dMultiply = 0.001;
     const std::string text = WriteAndRead();
     EXPECT_EQ(LineAfter(text, "(Region  1)", 3), "9.86923e-014 3.94769e-014 9.86923e-015");
-    EXPECT_EQ(CUnitConversion::bGetTitleData(24).dMultiply, 9.86923e-16);
+    EXPECT_EQ(CUnitConversion::bGetTitleData(vn::kTitleSimPermeability).dMultiply, 9.86923e-16);
 }
 
 namespace {

@@ -1,15 +1,14 @@
 // A simulator input file that cannot be written: one error message, a normal
 // return, the earlier file untouched and no temporary file left behind.
 #include "ExpectedInterfaceFiles.h"
+#include "FileSizeLimit.h"
 #include "InterfaceFileFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sys/resource.h>
 
 namespace {
 const std::string kEarlier = "an earlier simulator input file\r\n";
@@ -32,31 +31,6 @@ class InterfaceFileFailureTest : public InterfaceFileFixture {
         EXPECT_EQ(message.icon, vn::MessageIcon::Error);
         EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
     }
-};
-
-// Lowers the largest file the process may write for its lifetime; writing
-// beyond it then fails (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool Active() const { return m_active; }
-
-  private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-    bool m_active = false;
 };
 } // namespace
 

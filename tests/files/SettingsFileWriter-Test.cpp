@@ -1,10 +1,9 @@
 // The settings file writer: the layout line by line, the plan view during an
 // elevation, the map that was never georeferenced, and failures that must not
 // cost the user the previous file.
+#include "FileSizeLimit.h"
 #include "SettingsFileFixture.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -339,17 +338,13 @@ TEST_F(SettingsFileWriterTest, WriteThatBreaksOffHalfwayKeepsThePreviousFile)
     BuildSmallModel();
     const std::string previous = "previous model\r\n";
     WritePageFile("voronel.set", previous);
-    // The system refuses to let the file grow beyond 64 bytes, whoever runs
-    // the test.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = files().WriteVoronelIniFile();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    // The system refuses to let the file grow beyond 64 bytes.
+    bool written = true;
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.Active());
+        written = files().WriteVoronelIniFile();
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadPageFile("voronel.set"), previous);

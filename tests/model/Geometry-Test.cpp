@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "model/geometry/C3DLine.h"
 #include "model/geometry/PixelPolygon.h"
 #include "model/geometry/WellAxis.h"
@@ -133,8 +134,8 @@ TEST_F(WellAxisModelTest, ADistanceAlongAVerticalWellLiesStraightBelow)
 
 TEST_F(WellAxisModelTest, TheSimulatorsAngleUnitDoesNotTurnTheAxis)
 {
-    // The simulator's angle title (30) in radians: the model keeps degrees.
-    TITLE_DATA& simulatorAngle = CUnitConversion::bGetTitleData(30);
+    // The simulator's angle title in radians: the model keeps degrees.
+    TITLE_DATA& simulatorAngle = CUnitConversion::bGetTitleData(vn::kTitleSimAngle);
     simulatorAngle.dMultiply = std::numbers::pi / 180.0;
     simulatorAngle.szUnitName = "radians";
     WELL_CONFIG well;

@@ -2,6 +2,7 @@
 // spinners, colouring and the bulk commands.
 #include "FrmMainFixture.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "ui/PanelValues.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(FrmMainMaterialPanelTest, PositiveSkinComputesTheDamagePermeabilityFromTh
     const double withTwo = Wellbore(0).dDamagePerm;
     EXPECT_GT(withTwo, 0.0);
     EXPECT_EQ(Box("txtDAMAGEPERMEDIT")->text().toStdString(),
-              CUnitConversion::DisplayParameterText(7, withTwo));
+              CUnitConversion::DisplayParameterText(vn::kTitlePermeability, withTwo));
     Type(Box("txtDAMAGERADEDIT"), "4");
     EXPECT_DOUBLE_EQ(Wellbore(0).dDamageRadius, 4.0);
     EXPECT_NE(Wellbore(0).dDamagePerm, withTwo);
@@ -158,8 +159,9 @@ TEST_F(FrmMainMaterialPanelTest, NegativeSkinComputesTheRadiusAndLocksItsBox)
     if (Wellbore(0).dDamagePerm == 0.0)
         GTEST_SKIP() << "CalculateRD is not built yet in this branch";
     EXPECT_GT(Wellbore(0).dDamageRadius, 0.0);
-    EXPECT_EQ(Box("txtDAMAGERADEDIT")->text().toStdString(),
-              CUnitConversion::DisplayParameterText(4, Wellbore(0).dDamageRadius));
+    EXPECT_EQ(
+        Box("txtDAMAGERADEDIT")->text().toStdString(),
+        CUnitConversion::DisplayParameterText(vn::kTitleWellboreRadius, Wellbore(0).dDamageRadius));
 }
 
 TEST_F(FrmMainMaterialPanelTest, DamageGroupOfAHorizontalWellOnlyInTheLayerOfItsAxis)
@@ -214,7 +216,7 @@ TEST_F(FrmMainMaterialPanelTest, SpinnersStoreTheCellTheyLeave)
     EXPECT_EQ(rt().iCurrentSubLayer, 1);
     EXPECT_DOUBLE_EQ(Material(0, 1).dPorosity, 0.15);
     EXPECT_EQ(Box("txtPOROSITYEDIT")->text().toStdString(),
-              CUnitConversion::DisplayParameterText(2, Material(1, 1).dPorosity));
+              CUnitConversion::DisplayParameterText(vn::kTitlePorosity, Material(1, 1).dPorosity));
     // The rate-dependent skin is typed in the first sub-layer only (in the
     // well's region, where the damage group is shown).
     Find<QSpinBox>("numREGIONSPIN")->setValue(1);

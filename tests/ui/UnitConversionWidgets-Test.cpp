@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 #include "base/MessageTable.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "session/CopyStructures.h"
 #include "ui/CFrmMain.h"
 #include "ui/UnitConversionWidgets.h"
@@ -60,20 +61,20 @@ TEST_F(UnitConversionWidgetsTest, DisplayWritesTheValueAndAFilledUnitLabel)
     QLineEdit box;
     QLabel unit("[ft]");
     QLabel emptyUnit;
-    vn::DisplayParameterValue(5, &box, &unit, 1000.0);
+    vn::DisplayParameterValue(vn::kTitleLength, &box, &unit, 1000.0);
     EXPECT_EQ(box.text(), "304.8");
     EXPECT_EQ(unit.text(), "m");
 
     // A label left empty in the layout stays empty.
-    vn::DisplayParameterValue(12, &box, &emptyUnit, 14.503773773020923);
+    vn::DisplayParameterValue(vn::kTitlePressure, &box, &emptyUnit, 14.503773773020923);
     EXPECT_EQ(box.text(), "1");
     EXPECT_TRUE(emptyUnit.text().isEmpty());
 
-    vn::DisplayParameterValue(17, &box, nullptr, 0.0);
+    vn::DisplayParameterValue(vn::kTitleCompressibility, &box, nullptr, 0.0);
     EXPECT_EQ(box.text(), "0");
 
     SetCultureOverride("de-DE");
-    vn::DisplayParameterValue(2, &box, &unit, 0.25);
+    vn::DisplayParameterValue(vn::kTitlePorosity, &box, &unit, 0.25);
     EXPECT_EQ(box.text(), "0,25");
     EXPECT_EQ(unit.text(), "fraction");
 }
@@ -84,15 +85,15 @@ TEST_F(UnitConversionWidgetsTest, DialogValueIsReadInTheUsersCultureAndConverted
     QLineEdit german("37,5");
     QLineEdit english("37.5");
     SetCultureOverride("de-DE");
-    const double fromGerman = vn::fGetDialogValue(&german, 11);
+    const double fromGerman = vn::fGetDialogValue(&german, vn::kTitleTemperature);
     SetCultureOverride("en-US");
-    const double fromEnglish = vn::fGetDialogValue(&english, 11);
+    const double fromEnglish = vn::fGetDialogValue(&english, vn::kTitleTemperature);
     EXPECT_EQ(fromGerman, fromEnglish);
     EXPECT_NEAR(fromEnglish, 99.5, 1e-9); // 37.5 degrees C in degrees F
 
     QLineEdit letters("abc");
-    EXPECT_EQ(vn::fGetDialogValue(&letters, 5), 0.0);
-    EXPECT_EQ(vn::fGetDialogValue(nullptr, 5), 0.0);
+    EXPECT_EQ(vn::fGetDialogValue(&letters, vn::kTitleLength), 0.0);
+    EXPECT_EQ(vn::fGetDialogValue(nullptr, vn::kTitleLength), 0.0);
 }
 
 TEST_F(UnitConversionWidgetsTest, LoadResourceStringLocalisesTheControlTree)

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "view2d/core/AxisGrid.h"
 
 #include <cmath>
@@ -104,7 +105,7 @@ TEST_F(AxisGridTest, LinesAndLabelsInFeet)
 TEST_F(AxisGridTest, ASpacingBelowOneUserUnitShowsTwoDecimalsOnBothAxes)
 {
     // A display unit of 1024 ft: the spacing becomes 0.5 units on both axes.
-    CUnitConversion::bGetTitleData(5).dMultiply = 1.0 / 1024.0;
+    CUnitConversion::bGetTitleData(vn::kTitleLength).dMultiply = 1.0 / 1024.0;
     ShowWindow(-2000.0, 2000.0, -1000.0, 1000.0);
     const AXIS_GRID grid = engine.objView.GetAxisGrid();
     EXPECT_DOUBLE_EQ(engine.objView.d_gridspacing_X, 512.0);

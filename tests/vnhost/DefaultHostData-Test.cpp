@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 #include "base/MessageTable.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "session/CopyStructures.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,49 @@ TEST_F(DefaultHostDataTest, OilfieldDisplayShowsTheInternalUnits)
     EXPECT_EQ(CUnitConversion::bGetTitleData(22).szUnitName, "degrees");
     // The skin has no unit label.
     EXPECT_EQ(CUnitConversion::bGetTitleData(8).szUnitName, "");
+}
+
+TEST_F(DefaultHostDataTest, TheModulesTitleNumbersNameTheHostsTitles)
+{
+    Load(vnhost::DisplayUnits::Oilfield);
+    const struct {
+        int title;
+        const char* name;
+        const char* unit;
+    } cases[] = {
+        {vn::kTitlePorosity, "Porosity", "fraction"},
+        {vn::kTitleWellboreRadius, "Wellbore radius", "ft"},
+        {vn::kTitleLength, "Length", "ft"},
+        {vn::kTitleLengthY, "Length", "ft"},
+        {vn::kTitlePermeability, "Permeability", "md"},
+        {vn::kTitleSkin, "Skin", ""},
+        {vn::kTitleRateSkin, "Rate-dependent skin", "1/(Mscf/day)"},
+        {vn::kTitleTemperature, "Temperature",
+         "\xC2\xB0"
+         "F"},
+        {vn::kTitlePressure, "Pressure", "psia"},
+        {vn::kTitleOilViscosity, "Oil viscosity", "cp"},
+        {vn::kTitleGasViscosity, "Gas viscosity", "cp"},
+        {vn::kTitleOilFVF, "Oil formation volume factor", "RB/STB"},
+        {vn::kTitleGasFVF, "Gas formation volume factor", "RB/Mscf"},
+        {vn::kTitleCompressibility, "Compressibility", "1/psi"},
+        {vn::kTitleGasDeviation, "Gas deviation factor", ""},
+        {vn::kTitlePermeabilityRange, "Permeability range", "md"},
+        {vn::kTitleAngle, "Angle", "degrees"},
+        // The simulator's titles: SI whatever the user sees.
+        {vn::kTitleSimLength, "Simulator length", "m"},
+        {vn::kTitleSimPermeability, "Simulator permeability", "m2"},
+        {vn::kTitleSimDamagePorosity, "Simulator porosity", "fraction"},
+        {vn::kTitleSimViscosity, "Simulator viscosity", "Pa.s"},
+        {vn::kTitleSimCompressibility, "Simulator compressibility", "1/Pa"},
+        {vn::kTitleSimRegionPorosity, "Simulator porosity", "fraction"},
+        {vn::kTitleSimAngle, "Simulator angle", "degrees"},
+        {vn::kTitleSimPressure, "Simulator pressure", "Pa"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CUnitConversion::bGetTitleData(c.title).szTitleName, c.name) << c.title;
+        EXPECT_EQ(CUnitConversion::bGetTitleData(c.title).szUnitName, c.unit) << c.title;
+    }
 }
 
 TEST_F(DefaultHostDataTest, RangesOfTheCheckedQuantities)

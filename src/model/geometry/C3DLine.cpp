@@ -1,12 +1,13 @@
 #include "model/geometry/C3DLine.h"
 
+#include "base/Angles.h"
+
 #include <cmath>
-#include <numbers>
 
 C3DLine::C3DLine(const CRealPoint& point, double azimuthDegrees, double inclinationRadians)
     : Origin(point)
 {
-    const double azimuth = std::numbers::pi * azimuthDegrees / 180.0;
+    const double azimuth = vn::DegToRad(azimuthDegrees);
     const double horizontal = std::fabs(std::cos(inclinationRadians));
     Alpha = std::cos(azimuth) * horizontal;
     Beta = std::sin(azimuth) * horizontal;

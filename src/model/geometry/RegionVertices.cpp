@@ -27,7 +27,7 @@ bool CReservoirGeometry::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iR
     if (Reservoir.Area.size() < static_cast<size_t>(vn::kMaxRegionNodes))
         Reservoir.Area.resize(vn::kMaxRegionNodes);
     const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
-    const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
+    const int regions = VNData->RegionsInUse();
     if (iRegion < 0 || iRegion >= regions)
         return false;
 

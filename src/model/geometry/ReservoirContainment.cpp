@@ -52,8 +52,7 @@ bool CReservoirGeometry::bCheckCutsEdge(double xA, double yA, double xB, double 
 bool CReservoirGeometry::bCheckIfInReservoir(double dX, double dY, int /*iMode*/,
                                              int& iPntRegion) const
 {
-    const RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
-    const int regions = std::clamp(areal.iNumRegions, 0, static_cast<int>(areal.Regions.size()));
+    const int regions = VNData->RegionsInUse();
     REGION_VERTICES vertices;
     // A ray from the point towards negative x; its far end only moves left.
     // It stays strictly left of every vertex, so that it never ends on a

@@ -5,10 +5,10 @@
 
 namespace {
 // max - min of one coordinate over the nodes in use; 0 without nodes.
-template <typename Coordinate>
-double Extent(const VORONEL_GEOMETRY& geometry, Coordinate coordinate)
+template <typename Coordinate> double Extent(const VNResData& model, Coordinate coordinate)
 {
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const VORONEL_GEOMETRY& geometry = model.ResGeometry;
+    const int nodes = model.NodesInUse();
     if (nodes == 0)
         return 0.0;
     double low = coordinate(geometry.Area[0]);
@@ -23,10 +23,10 @@ double Extent(const VORONEL_GEOMETRY& geometry, Coordinate coordinate)
 
 double CReservoirGeometry::GetMaxReservoirXDimension() const
 {
-    return Extent(VNData->ResGeometry, [](const NODE& node) { return node.x; });
+    return Extent(*VNData, [](const NODE& node) { return node.x; });
 }
 
 double CReservoirGeometry::GetMaxReservoirYDimension() const
 {
-    return Extent(VNData->ResGeometry, [](const NODE& node) { return node.y; });
+    return Extent(*VNData, [](const NODE& node) { return node.y; });
 }

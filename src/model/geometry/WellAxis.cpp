@@ -1,9 +1,9 @@
 #include "model/geometry/WellAxis.h"
 
+#include "base/Angles.h"
 #include "model/records/Well.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace vn {
 
@@ -19,7 +19,7 @@ C3DLine WellAxisLine(const WELL_CONFIG& well)
     const bool horizontal = well.iOrientation == 1;
     const double inclinationDegrees = horizontal ? well.dDip : 90.0 - well.dDeviation;
     return C3DLine(point, WellAzimuthToLineAzimuth(well.dAzimuth),
-                   inclinationDegrees * std::numbers::pi / 180.0);
+                   vn::DegToRad(inclinationDegrees));
 }
 
 } // namespace vn

@@ -3,16 +3,15 @@
 // them, so this holds all the arithmetic.
 #include "view2d/core/AxisGrid.h"
 
+#include "base/FileNumbers.h"
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
-constexpr int kLengthTitle = 5;
 // Label offsets from a vertical line and the panel's bottom edge, and from
 // the left edge and a horizontal line.
 constexpr int kVerticalLabelRight = 5;
@@ -22,8 +21,8 @@ constexpr int kHorizontalLabelAbove = 15;
 
 double ToUser(double world)
 {
-    return CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(kLengthTitle),
-                                                       world);
+    return CUnitConversion::fConvertInternalToUserUnit(
+        CUnitConversion::bGetTitleData(vn::kTitleLength), world);
 }
 
 // The multiples k * spacing whose pixel (given by toPixel) lies in
@@ -80,18 +79,8 @@ AXIS_LINE HorizontalLine(double world, int row, double userSpacing)
 
 std::string vn::AxisLabelText(double userValue, double userSpacing)
 {
-    const int decimals = std::fabs(userSpacing) < 1.0 ? 2 : 1;
-    const double value = userValue + 0.0;
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{})
-        return {};
-    std::string text(buffer.data(), result.ptr);
     // A value that rounds to zero is labelled without a sign.
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    return text;
+    return vn::FormatFixed(userValue, std::fabs(userSpacing) < 1.0 ? 2 : 1);
 }
 
 AXIS_GRID CViewWindow::GetAxisGrid()

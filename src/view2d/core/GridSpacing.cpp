@@ -1,6 +1,7 @@
 // Spacing of the labelled axis grid: about a tenth of the longer panel side,
 // rounded to 1, 2, 4 or 5 times a power of ten in the user's length unit.
 #include "base/UnitConversion.h"
+#include "base/UnitTitles.h"
 #include "view2d/core/CViewWindow.h"
 #include "view2d/core/PixelMath.h"
 
@@ -8,13 +9,12 @@
 #include <cmath>
 
 namespace {
-constexpr int kLengthTitle = 5;
 constexpr int kGridDivisions = 10;
 
 // The world length rounded to a nice value in the user's length unit.
 double RoundedWorldSpacing(double worldLength)
 {
-    const TITLE_DATA& title = CUnitConversion::bGetTitleData(kLengthTitle);
+    const TITLE_DATA& title = CUnitConversion::bGetTitleData(vn::kTitleLength);
     const double user = CUnitConversion::fConvertInternalToUserUnit(title, worldLength);
     return CUnitConversion::fConvertUserToInternalUnit(title,
                                                        CViewWindow::GetRoundedGridSpacing(user));

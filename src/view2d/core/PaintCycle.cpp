@@ -3,8 +3,6 @@
 // placement and the nodes' pixel positions. Painting only reads them.
 #include "view2d/core/CViewWindow.h"
 
-#include <algorithm>
-
 bool CViewWindow::PreparePaint()
 {
     // A template preview owns the panel meanwhile.
@@ -23,7 +21,7 @@ bool CViewWindow::PreparePaint()
 void CViewWindow::ReCalcScreenCoords()
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     for (int i = 0; i < nodes; ++i) {
         NODE& node = geometry.Area[i];
         Trans2Screen(node.x, node.y, node.ptScreen.x, node.ptScreen.y);

@@ -41,7 +41,7 @@ void CViewWindow::ZoomExtents()
         ZoomMapExtents();
         return;
     }
-    const int nodes = std::clamp(geometry.iNumNodes, 0, vn::kMaxNodes);
+    const int nodes = VNData->NodesInUse();
     if (nodes == 0) {
         if (RTData->bUsingMap && RTData->bShowMap)
             SetRectangle(rCurrentZoomRectangle, RTData->dMapMinX, RTData->dMapMaxX,
