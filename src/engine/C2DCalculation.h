@@ -3,11 +3,8 @@
 #include "VNNumDataPrep.h"
 #include "editing/CHitTests.h"
 #include "model/ModelRefs.h"
-#include "model/geometry/CRealPoint.h"
 #include "model/geometry/CReservoirGeometry.h"
-#include "model/geometry/RegionVertices.h"
 #include "model/records/CReservoirData.h"
-#include "model/records/CheckNode.h"
 #include "model/records/ReservoirShape.h"
 #include "model/records/VNResData.h"
 #include "physics/CLayers.h"
@@ -16,14 +13,14 @@
 #include "view2d/core/CViewWindow.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 // The model engine: owns the model's tables for the whole process and the
 // subsystems that work on them (the model's geometry, the view window, the
-// hit tests, the layers, the well and the materials), builds, allocates and initialises the model,
-// and runs the operations that span several subsystems.
+// hit tests, the layers, the well and the materials), builds, allocates and
+// initialises the model, and runs the operations that span several
+// subsystems.
 class C2DCalculation {
   public:
     C2DCalculation(RESERVOIR_COPY1* hostRecord, CReservoirData* rtData, VNResData* vnData,
@@ -52,9 +49,12 @@ class C2DCalculation {
     // The drawing panel of a new window and its bounds as the screen.
     void SetDrawingPanel(IDrawingPanel* panel);
 
-    // --- Used by the main window -----------------------------------------------
-    // Placeholder until the undo ring is built (PendingOperations.cpp).
+    // --- Not built yet (PendingOperations.cpp) -------------------------------
+    // The undo snapshot after a change.
     bool SaveCurrentModel();
+    // The quick geometric check; reports no problem until the model check
+    // exists.
+    int CheckGeometry(std::string& sError);
 
     // --- View -----------------------------------------------------------------
     // Switches between the plan view (0) and the elevation view (1); the
@@ -70,9 +70,6 @@ class C2DCalculation {
     bool CreateStandardShape();
     // Vertex offsets of shape 1..5 (triangle .. octagon) around the centre.
     static std::vector<VECTOR2D> StandardShapeVertices(int iShape, double dRadius);
-
-    // Operations of other subsystems used here.
-    int CheckGeometry(std::string& sError);
 
     // Host record (held by reference) and model references; the subsystems
     // read them through the same ModelRefs.
