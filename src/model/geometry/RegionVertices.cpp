@@ -21,6 +21,24 @@ int32_t PixelRound(double value)
 
 } // namespace
 
+bool FindControlPointVertex(const AREAL_CONFIG& config, int nodes, int entry, int& line, int& point)
+{
+    if (entry < nodes)
+        return false;
+    const int lines = std::clamp(config.iNoLines, 0, static_cast<int>(config.Lines.size()));
+    int k = entry - nodes;
+    for (int l = 0; l < lines; ++l) {
+        const int points = std::clamp(config.Lines[l].iNumControlPoints, 0, vn::kMaxControlPoints);
+        if (k < points) {
+            line = l;
+            point = k;
+            return true;
+        }
+        k -= points;
+    }
+    return false;
+}
+
 bool CReservoirGeometry::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iRegion) const
 {
     Reservoir.iNumNodes = 0;
@@ -34,7 +52,6 @@ bool CReservoirGeometry::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iR
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     const AREAL_CONFIG& config = geometry.ArealConfig;
     const int nodes = VNData->NodesInUse();
-    const int lines = std::clamp(config.iNoLines, 0, static_cast<int>(config.Lines.size()));
     const RESERVOIR_REGION& region = areal.Regions[iRegion];
     const int count = std::clamp(region.iNumNodes, 0, vn::kMaxRegionNodes);
 
@@ -45,20 +62,9 @@ bool CReservoirGeometry::MakeAReservoirRegion(REGION_VERTICES& Reservoir, int iR
             vertex = geometry.Area[entry];
             continue;
         }
-        if (entry < 0)
-            return false;
-        // Control point k of line l stands as iNumNodes + (control points of
-        // lines 0 .. l-1) + k.
-        int k = entry - nodes;
         int l = 0;
-        for (; l < lines; ++l) {
-            const int points =
-                std::clamp(config.Lines[l].iNumControlPoints, 0, vn::kMaxControlPoints);
-            if (k < points)
-                break;
-            k -= points;
-        }
-        if (l == lines)
+        int k = 0;
+        if (!FindControlPointVertex(config, nodes, entry, l, k))
             return false;
         const AREAL_LINE& line = config.Lines[l];
         if (line.pt1 < 0 || line.pt1 >= nodes || line.pt2 < 0 || line.pt2 >= nodes)

@@ -16,3 +16,10 @@ struct REGION_VERTICES {
     int32_t iNumNodes = 0;
     std::vector<NODE> Area;
 };
+
+// The control point of an internal line that a vertex-list entry stands for:
+// control point k of line l is numbered nodes + (control points of lines
+// 0 .. l-1) + k. False when the entry is a node number or lies beyond the
+// last control point.
+bool FindControlPointVertex(const AREAL_CONFIG& config, int nodes, int entry, int& line,
+                            int& point);
