@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <ostream>
 
@@ -95,6 +97,12 @@ TEST_P(PrintedSquareTest, TheSquareOutlineStaysSquareAndCentred)
     EXPECT_NEAR(box.width(), side, 4);
     EXPECT_NEAR(box.center().x(), size.width() / 2, 2);
     EXPECT_NEAR(box.center().y(), size.height() / 2, 2);
+
+    // The printed page, to be looked at.
+    const QString folder = QStringLiteral(VN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/printed-page-" + GetParam().name + ".png";
+    ASSERT_TRUE(page.save(path, "PNG")) << path.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PrintedSquareTest, testing::ValuesIn(kPageShapes),
