@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,20 +68,39 @@ void SyncFolder(const std::string& path)
 }
 } // namespace
 
-bool ReplaceWholeFile(const std::string& path, std::string_view content, TemporaryName name)
+std::string WriteResult::Reason() const
+{
+    return std::strerror(m_error);
+}
+
+WriteResult ReplaceWholeFile(const std::string& path, std::string_view content, TemporaryName name)
 {
     std::string temporary;
     const int fd = OpenTemporary(path, name, temporary);
     if (fd < 0)
-        return false;
+        return WriteResult(errno);
     bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
-        return false;
+        return WriteResult(error != 0 ? error : EIO);
     }
     SyncFolder(path);
-    return true;
+    return WriteResult(0);
+}
+
+std::string WriteFailureText(const std::string& message, const std::string& path,
+                             const std::string& reason)
+{
+    return message + "\n" + path + ": " + reason;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path)

@@ -122,8 +122,10 @@ void CFileManager::DetermineTurnSense()
 
 bool CFileManager::WriteInterfaceFile(int iBatchNum)
 {
+    std::string path;
+    std::string reason;
     try {
-        const std::string path = vn::PagePath() + DataSetFileName(iBatchNum);
+        path = vn::PagePath() + DataSetFileName(iBatchNum);
         CheckModelForInterfaceFile();
         DetermineTurnSense();
         // The material panel leaves the well's column at the region edited
@@ -144,15 +146,20 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
         OutBoundaryConditions_Voronel(out);
         OutInitialConditionsAndSimTime_Voronel(out);
         OutRestOfData_Voronel(out);
-        if (vn::ReplaceWholeFile(path, out.Contents(), vn::TemporaryName::Unique))
+        const vn::WriteResult written =
+            vn::ReplaceWholeFile(path, out.Contents(), vn::TemporaryName::Unique);
+        if (written)
             return true;
-    } catch (...) {
+        reason = written.Reason();
+    } catch (const std::exception& failure) {
         // Reported below, as a file that could not be written.
+        reason = failure.what();
     }
     try {
-        vn::Platform().ShowMessage(m_rtData->resManager.Text("ST_ERROR_TEMP6"),
-                                   m_rtData->resManager.Text("ST_GENERAL_STRING4"),
-                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
+        vn::Platform().ShowMessage(
+            vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_TEMP6"), path, reason),
+            m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
+            vn::MessageIcon::Error);
     } catch (...) {
         // Nothing is left that could report it.
     }

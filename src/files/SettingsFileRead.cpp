@@ -556,7 +556,8 @@ void CFileManager::InMiscellaneousInfo_VoronelIniFile(SettingsFileReader& in)
 
 bool CFileManager::KeepUnreadableFile(std::string_view text) const
 {
-    return vn::ReplaceWholeFile(UnreadableSetPath(), text, vn::TemporaryName::Fixed);
+    return static_cast<bool>(
+        vn::ReplaceWholeFile(UnreadableSetPath(), text, vn::TemporaryName::Fixed));
 }
 
 void CFileManager::ShowReadError(bool keptCopy) const

@@ -34,18 +34,23 @@ std::string CFileManager::UnreadableSetPath()
 
 bool CFileManager::WriteVoronelIniFile()
 {
-    bool written = false;
+    std::string path;
+    std::string reason;
     try {
+        path = VoronelSetPath();
         const std::string text = VoronelIniText();
-        written = vn::ReplaceWholeFile(VoronelSetPath(), text, vn::TemporaryName::Fixed);
-    } catch (const std::exception&) {
-        written = false;
+        const vn::WriteResult written = vn::ReplaceWholeFile(path, text, vn::TemporaryName::Fixed);
+        if (written)
+            return true;
+        reason = written.Reason();
+    } catch (const std::exception& failure) {
+        reason = failure.what();
     }
-    if (!written)
-        vn::Platform().ShowMessage(m_rtData->resManager.Text("ST_ERROR_TEMP3"),
-                                   m_rtData->resManager.Text("ST_GENERAL_STRING4"),
-                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
-    return written;
+    vn::Platform().ShowMessage(
+        vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_TEMP3"), path, reason),
+        m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
+        vn::MessageIcon::Error);
+    return false;
 }
 
 std::string CFileManager::VoronelIniText()

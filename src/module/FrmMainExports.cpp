@@ -38,9 +38,9 @@ bool SavePng(const QImage& image, const char* path)
     QBuffer buffer(&bytes);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return false;
-    return vn::ReplaceWholeFile(
+    return static_cast<bool>(vn::ReplaceWholeFile(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        vn::TemporaryName::Unique);
+        vn::TemporaryName::Unique));
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
 #include "ui/DrawingPanel.h"
+#include "view2d/PlanViewRenderer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -34,8 +35,9 @@ bool CFrmMain::PrintTo(QPrinter& printer)
             vn::NotBuiltYet("Printing the 3D view");
             return false;
         }
-        // The whole frame on a white background, stretched to the page's
-        // margins.
+        // The whole frame on a white background, as large as the page's
+        // printable area allows and centred there, in the screen's aspect
+        // ratio.
         engine.objView.bPrinting = true;
         const QImage frame = m_drawingPanel->grab().toImage();
         engine.objView.bPrinting = false;
@@ -45,7 +47,8 @@ bool CFrmMain::PrintTo(QPrinter& printer)
         if (!painter.begin(&printer))
             return false;
         const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        painter.drawImage(QRect(0, 0, page.width(), page.height()), frame);
+        painter.drawImage(
+            CPlanViewRenderer::FittedRect(frame.size(), QRect(QPoint(0, 0), page.size())), frame);
         return painter.end();
     } catch (const std::exception&) {
         engine.objView.bPrinting = false;

@@ -142,8 +142,18 @@ bool CPlanViewRenderer::PrintFrame(QPainter& painter, const QRect& target)
     const QImage frame = RenderPrintFrame();
     if (frame.isNull())
         return false;
-    painter.drawImage(target, frame);
+    painter.drawImage(FittedRect(frame.size(), target), frame);
     return true;
+}
+
+QRect CPlanViewRenderer::FittedRect(const QSize& frame, const QRect& target)
+{
+    if (frame.isEmpty() || target.isEmpty())
+        return QRect();
+    const QSize fitted = frame.scaled(target.size(), Qt::KeepAspectRatio);
+    return QRect(target.left() + (target.width() - fitted.width()) / 2,
+                 target.top() + (target.height() - fitted.height()) / 2, fitted.width(),
+                 fitted.height());
 }
 
 QColor CPlanViewRenderer::PaletteColour(int index, int alpha)

@@ -84,9 +84,13 @@ class CPlanViewRenderer {
     // The whole frame at the panel's size on a white background (the panel's
     // buffer is left as it was); a null image when it cannot be made.
     QImage RenderPrintFrame();
-    // Draws that frame stretched into the target rectangle of any painter.
+    // Draws that frame into the target rectangle of any painter, as large as
+    // it fits and centred, so that the plan keeps the screen's aspect ratio.
     // False when the frame could not be made.
     bool PrintFrame(QPainter& painter, const QRect& target);
+    // The largest rectangle of the frame's aspect ratio inside the target,
+    // centred in it; empty when either is empty.
+    static QRect FittedRect(const QSize& frame, const QRect& target);
 
     // The palette colour of an entry with the given alpha.
     static QColor PaletteColour(int index, int alpha);

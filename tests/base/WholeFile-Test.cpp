@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -105,22 +106,26 @@ TEST_F(WholeFileTest, FailureLeavesThePreviousFileAndNoTemporaryFile)
         TemporaryName name;
         void (*prepare)(const WholeFileTest&);
         std::vector<std::string> after;
+        const char* reason;
     } cases[] = {
         {"directory in the file's place",
          TemporaryName::Fixed,
          [](const WholeFileTest& t) { fs::create_directory(t.folder / "target"); },
-         {"target"}},
+         {"target"},
+         "Is a directory"},
         {"directory in the file's place",
          TemporaryName::Unique,
          [](const WholeFileTest& t) { fs::create_directory(t.folder / "target"); },
-         {"target"}},
+         {"target"},
+         "Is a directory"},
         {"directory in the temporary file's place",
          TemporaryName::Fixed,
          [](const WholeFileTest& t) {
              t.Write("target", kPrevious);
              fs::create_directory(t.folder / "target.tmp");
          },
-         {"target", "target.tmp"}},
+         {"target", "target.tmp"},
+         "Is a directory"},
         // Nothing is written through a link to another file.
         {"link in the temporary file's place",
          TemporaryName::Fixed,
@@ -129,14 +134,17 @@ TEST_F(WholeFileTest, FailureLeavesThePreviousFileAndNoTemporaryFile)
              t.Write("elsewhere", kPrevious);
              fs::create_symlink(t.folder / "elsewhere", t.folder / "target.tmp");
          },
-         {"elsewhere", "target", "target.tmp"}},
+         {"elsewhere", "target", "target.tmp"},
+         "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         c.prepare(*this);
-        EXPECT_FALSE(vn::ReplaceWholeFile(PathOf("target"), "new content", c.name))
-            << c.what << ", " << NameOf(c.name);
+        const vn::WriteResult written =
+            vn::ReplaceWholeFile(PathOf("target"), "new content", c.name);
+        EXPECT_FALSE(written) << c.what << ", " << NameOf(c.name);
+        EXPECT_EQ(written.Reason(), c.reason) << c.what << ", " << NameOf(c.name);
         EXPECT_EQ(Entries(), c.after) << c.what << ", " << NameOf(c.name);
         if (fs::is_regular_file(folder / "target")) {
             EXPECT_EQ(Read("target"), kPrevious) << c.what << ", " << NameOf(c.name);
@@ -151,13 +159,14 @@ TEST_F(WholeFileTest, WriteThatStopsHalfwayLeavesThePreviousFile)
 {
     for (const TemporaryName name : {TemporaryName::Fixed, TemporaryName::Unique}) {
         Write("target", kPrevious);
-        bool written = true;
+        std::optional<vn::WriteResult> written;
         {
             const FileSizeLimit limit(64);
             ASSERT_TRUE(limit.Active());
             written = vn::ReplaceWholeFile(PathOf("target"), std::string(4096, 'x'), name);
         }
-        EXPECT_FALSE(written) << NameOf(name);
+        EXPECT_FALSE(*written) << NameOf(name);
+        EXPECT_EQ(written->Reason(), "File too large") << NameOf(name);
         EXPECT_EQ(Read("target"), kPrevious) << NameOf(name);
         EXPECT_EQ(Entries(), std::vector<std::string>{"target"}) << NameOf(name);
     }
@@ -166,10 +175,18 @@ TEST_F(WholeFileTest, WriteThatStopsHalfwayLeavesThePreviousFile)
 TEST_F(WholeFileTest, MissingFolderIsNotMade)
 {
     for (const TemporaryName name : {TemporaryName::Fixed, TemporaryName::Unique}) {
-        EXPECT_FALSE(vn::ReplaceWholeFile(PathOf("missing/target"), "content", name))
-            << NameOf(name);
+        const vn::WriteResult written =
+            vn::ReplaceWholeFile(PathOf("missing/target"), "content", name);
+        EXPECT_FALSE(written) << NameOf(name);
+        EXPECT_EQ(written.Reason(), "No such file or directory") << NameOf(name);
         EXPECT_TRUE(Entries().empty()) << NameOf(name);
     }
+}
+
+TEST(WriteFailureText, NamesTheFileAndTheReasonOnASecondLine)
+{
+    EXPECT_EQ(vn::WriteFailureText("The task failed", "/page/data.set", "Is a directory"),
+              "The task failed\n/page/data.set: Is a directory");
 }
 
 TEST_F(WholeFileTest, ReadsRegularFilesOnly)

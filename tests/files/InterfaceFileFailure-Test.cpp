@@ -21,12 +21,14 @@ class InterfaceFileFailureTest : public InterfaceFileFixture {
         out << kEarlier;
     }
 
-    // The failure was shown exactly once, as an error.
-    void ExpectOneErrorMessage()
+    // The failure was shown exactly once, as an error naming the file and
+    // the reason.
+    void ExpectOneErrorMessage(const std::string& path, const std::string& reason)
     {
         ASSERT_EQ(platform.messages.size(), 1u);
         const ScriptedPlatform::Message& message = platform.messages.front();
-        EXPECT_EQ(message.text, "An error occurred while performing the task");
+        EXPECT_EQ(message.text,
+                  "An error occurred while performing the task\n" + path + ": " + reason);
         EXPECT_EQ(message.caption, "Error");
         EXPECT_EQ(message.icon, vn::MessageIcon::Error);
         EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
@@ -39,7 +41,7 @@ TEST_F(InterfaceFileFailureTest, MissingPageFolder)
     SquareModel();
     vn::PagePath() = page + "missing/";
     EXPECT_FALSE(files.WriteInterfaceFile(0));
-    ExpectOneErrorMessage();
+    ExpectOneErrorMessage(page + "missing/data.set", "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(page + "missing"));
     EXPECT_TRUE(PageEntries().empty());
 }
@@ -49,7 +51,7 @@ TEST_F(InterfaceFileFailureTest, DirectoryInTheTargetsPlace)
     SquareModel();
     std::filesystem::create_directory(page + "data.set");
     EXPECT_FALSE(files.WriteInterfaceFile(0));
-    ExpectOneErrorMessage();
+    ExpectOneErrorMessage(page + "data.set", "Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(page + "data.set"));
     EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"}); // no temporary file
 }
@@ -63,7 +65,7 @@ TEST_F(InterfaceFileFailureTest, WriteThatStopsHalfwayLeavesTheEarlierFile)
         ASSERT_TRUE(limit.Active());
         EXPECT_FALSE(files.WriteInterfaceFile(0));
     }
-    ExpectOneErrorMessage();
+    ExpectOneErrorMessage(page + "data.set", "File too large");
     EXPECT_EQ(PageFile("data.set"), kEarlier);
     EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"});
 
@@ -77,6 +79,8 @@ namespace {
 struct Spoiler {
     const char* name;
     void (*spoil)(VNResData&, CReservoirData&);
+    // Why the model cannot be written, as the message gives it.
+    const char* reason;
 };
 
 void PrintTo(const Spoiler& spoiler, std::ostream* os)
@@ -89,14 +93,17 @@ class InconsistentModelTest : public InterfaceFileFailureTest,
 
 const Spoiler kSpoilers[] = {
     {"RegionVertexBeyondNodesAndControlPoints",
-     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.Regions[0].Nodes[2] = 4; }},
+     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.Regions[0].Nodes[2] = 4; },
+     "inconsistent model: region vertex"},
     {"NegativeRegionVertex",
-     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.Regions[0].Nodes[0] = -1; }},
+     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.Regions[0].Nodes[0] = -1; },
+     "inconsistent model: region vertex"},
     {"LineEndBeyondTheNodes",
      [](VNResData& m, CReservoirData&) {
          m.ResGeometry.ArealConfig.iNoLines = 1;
          m.ResGeometry.ArealConfig.Lines[0].pt2 = 4;
-     }},
+     },
+     "inconsistent model: line end"},
     {"TooManyControlPoints",
      [](VNResData& m, CReservoirData&) {
          AREAL_LINE& line = m.ResGeometry.ArealConfig.Lines[0];
@@ -104,19 +111,28 @@ const Spoiler kSpoilers[] = {
          line.pt1 = 0;
          line.pt2 = 2;
          line.iNumControlPoints = 11;
-     }},
-    {"NoSubLayers", [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumSubLayers = 0; }},
-    {"TooManySubLayers", [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumSubLayers = 32; }},
+     },
+     "inconsistent model: control-point count"},
+    {"NoSubLayers", [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumSubLayers = 0; },
+     "inconsistent model: sub-layer count"},
+    {"TooManySubLayers", [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumSubLayers = 32; },
+     "inconsistent model: sub-layer count"},
     {"RadialRegionCount",
-     [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumRadialRegions = 0; }},
+     [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumRadialRegions = 0; },
+     "inconsistent model: radial region count"},
     {"RegionCountBeyondTheTable",
-     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.iNumRegions = 101; }},
+     [](VNResData& m, CReservoirData&) { m.ReservoirAreal.iNumRegions = 101; },
+     "inconsistent model: region count"},
     {"MaterialTableDropped",
-     [](VNResData& m, CReservoirData&) { m.MaterialProperties.Regional.Drop(); }},
-    {"WellRegionOutsideTheTable", [](VNResData&, CReservoirData& rt) { rt.iWellRegion = 100; }},
-    {"OpenIntervalCount", [](VNResData& m, CReservoirData&) { m.WellConfig.iNumPerforations = 7; }},
+     [](VNResData& m, CReservoirData&) { m.MaterialProperties.Regional.Drop(); },
+     "inconsistent model: material table"},
+    {"WellRegionOutsideTheTable", [](VNResData&, CReservoirData& rt) { rt.iWellRegion = 100; },
+     "inconsistent model: well region"},
+    {"OpenIntervalCount", [](VNResData& m, CReservoirData&) { m.WellConfig.iNumPerforations = 7; },
+     "inconsistent model: open interval count"},
     {"InternalNodesBeyondTheNodes",
-     [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumInternalNodes = 5; }},
+     [](VNResData& m, CReservoirData&) { m.ResGeometry.iNumInternalNodes = 5; },
+     "inconsistent model: internal node count"},
 };
 } // namespace
 
@@ -126,7 +142,7 @@ TEST_P(InconsistentModelTest, WritesNothing)
     WriteEarlierFile();
     GetParam().spoil(model, rt);
     EXPECT_FALSE(files.WriteInterfaceFile(0));
-    ExpectOneErrorMessage();
+    ExpectOneErrorMessage(page + "data.set", GetParam().reason);
     EXPECT_EQ(PageFile("data.set"), kEarlier);
     EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"});
 }

@@ -4,6 +4,8 @@
 #include "FileSizeLimit.h"
 #include "SettingsFileFixture.h"
 
+#include <filesystem>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -157,10 +159,12 @@ class SettingsFileWriterTest : public SettingsFileFixture {
         return lines;
     }
 
-    void ExpectOneWriteError() const
+    // One error message that names the file and the reason.
+    void ExpectOneWriteError(const std::filesystem::path& path, const std::string& reason) const
     {
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].text, kWriteError);
+        EXPECT_EQ(platform.messages[0].text,
+                  std::string(kWriteError) + "\n" + path.string() + ": " + reason);
         EXPECT_EQ(platform.messages[0].caption, "Error");
         EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
         EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::OK);
@@ -319,7 +323,7 @@ TEST_F(SettingsFileWriterTest, FolderInTheTemporaryFilesPlaceKeepsThePreviousFil
     std::filesystem::create_directories(PagePath("voronel.set.tmp"));
     EXPECT_FALSE(files().WriteVoronelIniFile());
     EXPECT_EQ(ReadPageFile("voronel.set"), "previous model\r\n");
-    ExpectOneWriteError();
+    ExpectOneWriteError(PagePath("voronel.set"), "Is a directory");
 }
 
 TEST_F(SettingsFileWriterTest, FolderInTheFilesPlaceIsNotReplaced)
@@ -330,7 +334,7 @@ TEST_F(SettingsFileWriterTest, FolderInTheFilesPlaceIsNotReplaced)
     EXPECT_FALSE(files().WriteVoronelIniFile());
     EXPECT_EQ(ReadPageFile("voronel.set/inside"), "kept");
     EXPECT_FALSE(PageFileExists("voronel.set.tmp"));
-    ExpectOneWriteError();
+    ExpectOneWriteError(PagePath("voronel.set"), "Is a directory");
 }
 
 TEST_F(SettingsFileWriterTest, WriteThatBreaksOffHalfwayKeepsThePreviousFile)
@@ -349,7 +353,7 @@ TEST_F(SettingsFileWriterTest, WriteThatBreaksOffHalfwayKeepsThePreviousFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadPageFile("voronel.set"), previous);
     EXPECT_FALSE(PageFileExists("voronel.set.tmp"));
-    ExpectOneWriteError();
+    ExpectOneWriteError(PagePath("voronel.set"), "File too large");
 }
 
 TEST_F(SettingsFileWriterTest, ReadOnlyFolderKeepsThePreviousFile)
@@ -363,7 +367,7 @@ TEST_F(SettingsFileWriterTest, ReadOnlyFolderKeepsThePreviousFile)
     EXPECT_FALSE(files().WriteVoronelIniFile());
     std::filesystem::permissions(page, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadPageFile("voronel.set"), "previous model\r\n");
-    ExpectOneWriteError();
+    ExpectOneWriteError(PagePath("voronel.set"), "Permission denied");
 }
 
 TEST_F(SettingsFileWriterTest, MissingPageFolderIsTheWriteError)
@@ -371,7 +375,7 @@ TEST_F(SettingsFileWriterTest, MissingPageFolderIsTheWriteError)
     BuildSmallModel();
     vn::PagePath() = PagePath("no/such/folder").string();
     EXPECT_FALSE(files().WriteVoronelIniFile());
-    ExpectOneWriteError();
+    ExpectOneWriteError(PagePath("no/such/folder/voronel.set"), "No such file or directory");
 }
 
 TEST_F(SettingsFileWriterTest, ModelBeyondItsTablesIsNotWritten)
@@ -381,7 +385,7 @@ TEST_F(SettingsFileWriterTest, ModelBeyondItsTablesIsNotWritten)
     model().ResGeometry.iNumSubLayers = vn::kMaxSubLayers + 1;
     EXPECT_FALSE(files().WriteVoronelIniFile());
     EXPECT_EQ(ReadPageFile("voronel.set"), "previous model\r\n");
-    ExpectOneWriteError();
+    ExpectOneWriteError(PagePath("voronel.set"), "the model cannot be written: sub-layer count");
 }
 
 TEST_F(SettingsFileWriterTest, PagePathWithoutSeparatorIsJoinedWithOne)

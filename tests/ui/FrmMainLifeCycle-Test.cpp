@@ -62,6 +62,26 @@ TEST_F(FrmMainLifeCycleTest, OkThatCannotWriteItsFilesKeepsTheWindowOpenAndMarks
     EXPECT_EQ(hostRecord.iFluidType, 0);
 }
 
+TEST_F(FrmMainLifeCycleTest, OkThatCannotWriteTheInputFileSaysOnceWhichFileAndWhy)
+{
+    // A folder where the simulator input file belongs.
+    std::filesystem::create_directory(page / "data.set");
+    const int result = RunModal([this] {
+        Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+        Find<QPushButton>("btnOK")->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, 2);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const ScriptedPlatform::Message& message = platform.messages.front();
+    EXPECT_EQ(message.text, "An error occurred while performing the task\n" +
+                                (page / "data.set").string() + ": Is a directory");
+    EXPECT_EQ(message.caption, "Error");
+    EXPECT_EQ(message.icon, vn::MessageIcon::Error);
+    EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
+    EXPECT_FALSE(std::filesystem::exists(page / "voronel.set"));
+}
+
 TEST_F(FrmMainLifeCycleTest, OkClosesWhateverTheButtonSaysWhenNoBatchIsBeingSetUp)
 {
     const int result = RunModal([this] {
