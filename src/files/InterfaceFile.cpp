@@ -123,6 +123,8 @@ void CFileManager::DetermineTurnSense()
 bool CFileManager::WriteInterfaceFile(int iBatchNum)
 {
     try {
+        if (!PageFolderGiven())
+            return false;
         const std::string path = vn::PagePath() + DataSetFileName(iBatchNum);
         CheckModelForInterfaceFile();
         DetermineTurnSense();
