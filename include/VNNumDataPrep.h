@@ -290,15 +290,19 @@ VN_EXPORT void CFrmMain_ReplayVoronelTCX(void* frm);
 /* Deletes the settings file of the page folder and clears the initialised and
  * valid marks. */
 VN_EXPORT void CFrmMain_DeleteVoronelFile(void* frm);
+/* Opens the help window modally on a file or address; under
+ * VNNUMDATAPREP_NONINTERACTIVE=1 it opens nothing, writes the line
+ * "Help: <path>" to standard error and returns. */
 VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
-/* Renders the window into a PNG file without showing it on a screen (start
- * the host with QT_QPA_PLATFORM=offscreen to run headless): loads the window as
- * showing it would (reading the page's settings file), resizes it to width x
- * height when both are positive, selects tab `tab` (0 geometry, 1 well,
- * 2 materials, 3 run mode, 4 model check) and saves the picture as a PNG
- * file at `path`, which is replaced only by a complete new file. Returns 1
- * when the file was written, 0 otherwise (the file at `path` is then left as
- * it was). */
+/* Renders the window into a picture file without showing it on a screen
+ * (start the host with QT_QPA_PLATFORM=offscreen to run headless): loads the
+ * window as showing it would (reading the page's settings file), resizes it to
+ * width x height when both are positive (never below the window's minimum
+ * size), selects tab `tab` (0 geometry, 1 well, 2 materials, 3 run mode,
+ * 4 model check) and saves the picture at `path` in the format its extension
+ * names (.png: PNG; .jpg or .jpeg: JPEG; any other extension is not written).
+ * The file is replaced only by a complete new file. Returns 1 when the file
+ * was written, 0 otherwise (the file at `path` is then left as it was). */
 VN_EXPORT int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
                                          const char* path);
 

@@ -6,6 +6,7 @@
 #include "DefaultHostData.h"
 #include "HostRegistry.h"
 #include "ModuleApi.h"
+#include "PictureFile.h"
 
 #include <charconv>
 #include <cstdio>
@@ -19,7 +20,7 @@
 namespace {
 const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
-    "       vnhost screenshot --page DIR --tab N --out FILE.png [--size WxH]\n"
+    "       vnhost screenshot --page DIR --tab N --out FILE.png|.jpg [--size WxH]\n"
     "                         [--module FILE] [--units oilfield|metric]\n"
     "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
     "\n"
@@ -28,10 +29,12 @@ const char* const kUsage =
     "the module handed back when the window closes.\n"
     "\n"
     "screenshot renders the main window headless (Qt's offscreen platform)\n"
-    "into a PNG file instead of showing it: the window loads the page as it\n"
-    "would on screen, shows tab N (0 Reservoir Geometry, 1 Well Configuration,\n"
-    "2 Material Properties, 3 Run Mode, 4 Model Check) and is saved at its\n"
-    "default size, or at --size WxH pixels.\n"
+    "into a picture file instead of showing it: the window loads the page as\n"
+    "it would on screen, shows tab N (0 Reservoir Geometry, 1 Well\n"
+    "Configuration, 2 Material Properties, 3 Run Mode, 4 Model Check) and is\n"
+    "saved at its default size, or at --size WxH pixels (a size below the\n"
+    "window's minimum is enlarged to it, with a note on standard error), as\n"
+    "PNG (.png) or JPEG (.jpg, .jpeg) as the file's extension names.\n"
     "\n"
     "write-input runs headless (no window and no dialog; messages go to\n"
     "standard error):\n"
@@ -57,7 +60,7 @@ const char* const kUsage =
     "                   oilfield  ft, md, psia, cp, degrees F, 1/psi (default)\n"
     "                   metric    m, md, bar, cP, degrees C, 1/bar, m3/d\n"
     "  --tab N        (screenshot) the tab to show, 0 to 4\n"
-    "  --out FILE     (screenshot) the PNG file to write\n"
+    "  --out FILE     (screenshot) the picture to write: .png, .jpg or .jpeg\n"
     "  --size WxH     (screenshot) the window size in pixels\n"
     "  --help         this text\n"
     "\n"
@@ -117,6 +120,13 @@ int ParseOptions(int argc, char** argv, Options& options)
             bool good = true;
             if (arg == "--out") {
                 options.out = value;
+                if (!vnhost::PictureExtensionKnown(value)) {
+                    std::fprintf(stderr,
+                                 "vnhost: cannot write the picture '%s': --out must name a "
+                                 ".png, .jpg or .jpeg file\n",
+                                 value.c_str());
+                    return 2;
+                }
             } else if (arg == "--size") {
                 good = ParseSize(value, options.width, options.height);
             } else {
@@ -167,10 +177,23 @@ int ParseOptions(int argc, char** argv, Options& options)
         return 2;
     }
     if (options.command == "screenshot" && options.out.empty()) {
-        std::fprintf(stderr, "vnhost: screenshot needs --out FILE.png\n\n%s", kUsage);
+        std::fprintf(stderr, "vnhost: screenshot needs --out FILE.png|.jpg\n\n%s", kUsage);
         return 2;
     }
     return -1;
+}
+
+// A --size below the window's minimum gives a larger picture: say so.
+void ReportEnlargedSize(const Options& options)
+{
+    if (options.width <= 0 || options.height <= 0)
+        return;
+    const auto size = vnhost::PictureSize(options.out);
+    if (size && (size->first != options.width || size->second != options.height))
+        std::fprintf(stderr,
+                     "vnhost: --size %dx%d is below the window's minimum size; the picture "
+                     "is %dx%d\n",
+                     options.width, options.height, size->first, size->second);
 }
 
 void PrintFlags(const VORONELVariables& flags)
@@ -328,6 +351,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "vnhost: could not write '%s'\n", options.out.c_str());
             return 1;
         }
+        ReportEnlargedSize(options);
         std::printf("vnhost: wrote %s\n", options.out.c_str());
         return 0;
     }

@@ -27,7 +27,8 @@ class CFileManager {
     bool ReadVoronelIniText(std::string_view text);
     // Writes the whole model as the page's settings file (layout "V4.0"). The
     // old file is replaced only by a complete new one; on failure it stays as
-    // it was and the error message is shown. True when written.
+    // it was and the error message is shown. Without a page folder nothing is
+    // written and the missing folder is reported. True when written.
     bool WriteVoronelIniFile();
     // The text WriteVoronelIniFile writes. Like the writer, it first drops a
     // map that was never georeferenced from the run-time state. Throws
@@ -51,7 +52,8 @@ class CFileManager {
     // beside the target and only then puts it in the old file's place, so the
     // simulator never finds a partial file. On failure it shows the error
     // message once, leaves the old file as it was and returns false; it never
-    // throws.
+    // throws. Without a page folder it writes nothing and reports the missing
+    // folder instead.
     // "data.set" for run 0, else "data<N>.set".
     static std::string DataSetFileName(int iBatchNum);
 
@@ -108,6 +110,10 @@ class CFileManager {
     void OutMiscellaneousInfo_VoronelIniFile(TextFileWriter& out) const;
     // Throws when a count of the model lies outside its tables.
     void CheckModelForWriting() const;
+    // True when the host has given a page folder; otherwise the missing
+    // folder is reported and the writers write nothing (never into the
+    // process's current folder).
+    bool PageFolderGiven();
     // A little more than the length of the model's text.
     std::size_t ExpectedTextSize() const;
 

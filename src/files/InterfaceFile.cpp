@@ -125,6 +125,8 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
     std::string path;
     std::string reason;
     try {
+        if (!PageFolderGiven())
+            return false;
         path = vn::PagePath() + DataSetFileName(iBatchNum);
         CheckModelForInterfaceFile();
         DetermineTurnSense();

@@ -32,8 +32,20 @@ std::string CFileManager::UnreadableSetPath()
     return VoronelSetPath() + ".unreadable";
 }
 
+bool CFileManager::PageFolderGiven()
+{
+    if (!vn::PagePath().empty())
+        return true;
+    vn::Platform().ShowMessage(m_rtData->resManager.Text("ST_ERROR_NO_PAGE_FOLDER"),
+                               m_rtData->resManager.Text("ST_GENERAL_STRING4"),
+                               vn::MessageButtons::OK, vn::MessageIcon::Error);
+    return false;
+}
+
 bool CFileManager::WriteVoronelIniFile()
 {
+    if (!PageFolderGiven())
+        return false;
     std::string path;
     std::string reason;
     try {

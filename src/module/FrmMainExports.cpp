@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -30,13 +31,27 @@ CFrmMain* Window(void* frm)
     return static_cast<CFrmMain*>(frm);
 }
 
-// The image as a PNG file, which replaces the file at `path` whole, like
-// every file the module writes.
-bool SavePng(const QImage& image, const char* path)
+// The picture format the file's extension names: PNG or JPEG; none for any
+// other extension.
+const char* ImageFormat(const char* path)
 {
+    const QString suffix = QFileInfo(QString::fromUtf8(path)).suffix().toLower();
+    if (suffix == "png")
+        return "PNG";
+    if (suffix == "jpg" || suffix == "jpeg")
+        return "JPEG";
+    return nullptr;
+}
+
+// The image in the format its extension names, which replaces the file at
+// `path` whole, like every file the module writes.
+bool SaveImage(const QImage& image, const char* path)
+{
+    const char* format = ImageFormat(path);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    if (format == nullptr || image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+        !image.save(&buffer, format))
         return false;
     return static_cast<bool>(vn::ReplaceWholeFile(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
@@ -107,7 +122,7 @@ int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t he
         if (width > 0 && height > 0)
             window->resize(width, height);
         const QImage image = window->RenderToImage(tab);
-        saved = SavePng(image, path) ? 1 : 0;
+        saved = SaveImage(image, path) ? 1 : 0;
     });
     return saved;
 }

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,7 +49,7 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
     // The texts are localised as soon as the controls exist, so that the
     // window speaks the user's language before it is shown.
     LocaliseTexts();
-    m_iCurrentHelpid = 417;
+    m_iCurrentHelpid = HelpTopicOfTab(tbCtlVoronel->currentIndex());
 
     ConstructModel(record, m_drawingPanel);
     m_fInitZFactor = RTData->fInitZFactor;
@@ -164,14 +163,6 @@ bool CFrmMain::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CFrmMain::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1)
-        ShowTopicHelp();
-    // Left for other listeners as well.
-    QDialog::keyReleaseEvent(event);
-}
-
 void CFrmMain::SetUpViewLayer()
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
@@ -274,25 +265,20 @@ void CFrmMain::tbCtlVoronel_SelectedIndexChanged(int index)
         else if (m_iLastSelectedTab == 2)
             GetMaterialParameters();
 
+        m_iCurrentHelpid = HelpTopicOfTab(index);
         switch (index) {
         case 0:
             AssignRegionColours();
-            m_iCurrentHelpid = 415;
             SetUpViewLayer();
             CFrmMain_Resize();
             break;
         case 1:
-            m_iCurrentHelpid = 416;
             DisplayWellParameters();
             break;
         case 2:
-            m_iCurrentHelpid = 417;
             SetUpMaterialSpinners();
             DisplayMaterialParameters();
             UpdateRateSkinBox();
-            break;
-        case 3:
-            m_iCurrentHelpid = 418;
             break;
         case 4:
             vn::ui::DisplayModelCheck();

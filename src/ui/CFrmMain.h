@@ -68,12 +68,17 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void SetUpViewLayer();
     // The context menu's enabling and check marks.
     void InitialiseMenu();
-    // Opens the help window modally on a file or address.
+    // Opens the help window modally on a file or address; without a user
+    // (VNNUMDATAPREP_NONINTERACTIVE=1) writes "Help: <path>" to standard error
+    // instead.
     void ShowHelp(const std::string& strHelpPath);
     // The page of a help topic (415 geometry, 416 well, 417 materials, 418
     // run mode) in the help folder under the host's run-time folder.
     std::string HelpTopicPath(int iTopic) const;
-    // Opens the help of the current tab (the F1 key).
+    // The help topic of a tab; the model check, which has no page of its
+    // own, opens the geometry page.
+    static int HelpTopicOfTab(int tab);
+    // Opens the help of the current tab (the F1 key, wherever the focus is).
     void ShowTopicHelp();
     // Prints through the system print dialog; PrintTo draws the pages onto
     // a printer the caller has set up (false when nothing could be drawn).
@@ -97,7 +102,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     // --- Building (FrmMainLayout.cpp, FrmMainToolbars.cpp) --------------------

@@ -2,11 +2,14 @@
 // the tabs in the help folder under the host's run-time folder.
 #include "ui/CFrmMain.h"
 
+#include "base/Platform.h"
 #include "ui/CFrmHelp.h"
 
 #include <QTextBrowser>
 
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 std::string CFrmMain::HelpTopicPath(int iTopic) const
 {
@@ -14,8 +17,21 @@ std::string CFrmMain::HelpTopicPath(int iTopic) const
     return (folder / "help" / "wtide" / (std::to_string(iTopic) + ".html")).string();
 }
 
+int CFrmMain::HelpTopicOfTab(int tab)
+{
+    // Geometry, well, materials, run mode; the model check reports on the
+    // whole model and has no page: it opens the first page, the geometry.
+    constexpr int kTopics[] = {415, 416, 417, 418};
+    return tab >= 0 && tab < static_cast<int>(std::size(kTopics)) ? kTopics[tab] : kTopics[0];
+}
+
 void CFrmMain::ShowHelp(const std::string& strHelpPath)
 {
+    // Nobody is there to close a modal help window: name the page instead.
+    if (vn::NonInteractive()) {
+        std::fprintf(stderr, "Help: %s\n", strHelpPath.c_str());
+        return;
+    }
     CFrmHelp help(this);
     help.SetHelpFilePath(strHelpPath);
     help.exec();

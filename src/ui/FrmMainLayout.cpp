@@ -293,7 +293,7 @@ QWidget* CFrmMain::BuildWellTab()
         grid->addWidget(txtEnd[i], i + 2, 2);
         grid->addWidget(lblOpenIntervals[i], i + 2, 3);
     }
-    grid->addWidget(Label(intervals, "lblMDNote", "All distance are measured depths."),
+    grid->addWidget(Label(intervals, "lblMDNote", "All distances are measured depths."),
                     vn::kMaxPerforations + 2, 0, 1, 4);
     grid->setColumnMinimumWidth(3, 40);
     grid->setRowStretch(vn::kMaxPerforations + 3, 1);

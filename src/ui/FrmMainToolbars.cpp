@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -237,6 +238,10 @@ void CFrmMain::ConnectControls()
     connect(btnCancel, &QPushButton::clicked, this, &CFrmMain::btnCancel_Click);
     connect(tbCtlVoronel, &QTabWidget::currentChanged, this,
             &CFrmMain::tbCtlVoronel_SelectedIndexChanged);
+    // F1 opens the help of the current tab wherever the focus is in the
+    // window, a text box or a spin box included.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &CFrmMain::ShowTopicHelp);
 
     // Geometry tab.
     connect(numLayerView, &QSpinBox::valueChanged, this, &CFrmMain::numLayerView_ValueChanged);

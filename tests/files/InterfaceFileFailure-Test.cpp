@@ -151,3 +151,35 @@ INSTANTIATE_TEST_SUITE_P(Models, InconsistentModelTest, testing::ValuesIn(kSpoil
                          [](const testing::TestParamInfo<Spoiler>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(InterfaceFileFailureTest, NoPageFolderWritesNothingAnywhere)
+{
+    // A host that never gave a page folder: the process's current folder (the
+    // page folder here, empty so far) must stay as it was.
+    const struct {
+        const char* writer;
+        bool (*write)(CFileManager&);
+    } cases[] = {
+        {"settings file", [](CFileManager& f) { return f.WriteVoronelIniFile(); }},
+        {"simulator input file", [](CFileManager& f) { return f.WriteInterfaceFile(0); }},
+        {"batch input file", [](CFileManager& f) { return f.WriteInterfaceFile(3); }},
+    };
+    SquareModel();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(page);
+    vn::PagePath().clear();
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        EXPECT_FALSE(c.write(files)) << c.writer;
+        EXPECT_TRUE(PageEntries().empty()) << c.writer;
+        ASSERT_EQ(platform.messages.size(), 1u) << c.writer;
+        const ScriptedPlatform::Message& message = platform.messages.front();
+        EXPECT_EQ(message.text, "No page folder has been given, so no file was written. The host "
+                                "must set the page folder before the model can be saved.")
+            << c.writer;
+        EXPECT_EQ(message.caption, "Error");
+        EXPECT_EQ(message.icon, vn::MessageIcon::Error);
+        EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
+    }
+    std::filesystem::current_path(previous);
+}

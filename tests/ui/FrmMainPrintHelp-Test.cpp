@@ -4,6 +4,7 @@
 #include "ui/CFrmHelp.h"
 
 #include <QPrinter>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -69,6 +70,38 @@ TEST_F(FrmMainPrintHelpTest, TheHelpOfTheCurrentTabOpensBesideTheWindow)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(FrmMainPrintHelpTest, F1OpensTheHelpOfTheCurrentTabWhereverTheFocusIs)
+{
+    // tab -1: the tab of a freshly opened window; the model check opens the
+    // geometry page.
+    const struct {
+        int tab;
+        const char* focus;
+        int topic;
+    } cases[] = {
+        {-1, "txtSnapGridSpacing", 415}, {0, "numLayerView", 415}, {1, "txtXCOORD", 416},
+        {2, "numLAYERSPIN", 417},        {2, "txtPERMXEDIT", 417}, {3, "txtBatchName", 418},
+        {4, "tbCtlVoronel", 415},        {1, "tbCtlVoronel", 416},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const auto& c : cases) {
+        delete window->findChild<CFrmHelp*>();
+        if (c.tab >= 0)
+            SelectTab(c.tab);
+        auto* focus = Find<QWidget>(c.focus);
+        ASSERT_NE(focus, nullptr);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        auto* help = window->findChild<CFrmHelp*>();
+        ASSERT_NE(help, nullptr) << c.focus;
+        EXPECT_EQ(help->Browser()->source().toLocalFile().toStdString(),
+                  window->HelpTopicPath(c.topic))
+            << c.tab << " " << c.focus;
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(FrmMainPrintHelpTest, ShowHelpOpensTheWindowModallyAndReportsAMissingFile)
 {
     QTimer::singleShot(0, window.get(), [this] {
@@ -80,4 +113,30 @@ TEST_F(FrmMainPrintHelpTest, ShowHelpOpensTheWindowModallyAndReportsAMissingFile
     window->ShowHelp((page / "nothing-here.html").string());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("nothing-here.html"), std::string::npos);
+}
+
+TEST_F(FrmMainPrintHelpTest, ShowHelpWithoutAUserNamesThePageAndReturns)
+{
+    const std::string cases[] = {window->HelpTopicPath(416), (page / "nothing-here.html").string()};
+    setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
+    bool opened = false;
+    for (const std::string& path : cases) {
+        // A help window that opened after all is closed again, so that the
+        // test fails instead of waiting for a user.
+        QTimer::singleShot(0, window.get(), [this, &opened] {
+            if (auto* help = window->findChild<CFrmHelp*>()) {
+                opened = true;
+                help->reject();
+            }
+        });
+        testing::internal::CaptureStderr();
+        window->ShowHelp(path);
+        const std::string written = testing::internal::GetCapturedStderr();
+        QApplication::processEvents();
+        EXPECT_FALSE(opened) << path;
+        EXPECT_EQ(written, "Help: " + path + "\n");
+    }
+    unsetenv("VNNUMDATAPREP_NONINTERACTIVE");
+    EXPECT_EQ(window->findChild<CFrmHelp*>(), nullptr);
+    EXPECT_TRUE(platform.messages.empty());
 }

@@ -192,3 +192,21 @@ TEST_F(UnitConversionWidgetsTest, MainWindowSpeaksGermanInAGermanCulture)
     CFrmMain italian(&hostRecord);
     EXPECT_EQ(italian.windowTitle(), "Voronel Data Preparation");
 }
+
+TEST_F(UnitConversionWidgetsTest, TheWellTabNotesThatDistancesAreMeasuredDepths)
+{
+    const struct {
+        const char* culture;
+        const char* note;
+    } cases[] = {
+        {"en-US", "All distances are measured depths."},
+        {"de-DE", "Alle Abstände sind gemessene Tiefen."},
+    };
+    for (const auto& c : cases) {
+        SetCultureOverride(c.culture);
+        CFrmMain window(&hostRecord);
+        auto* note = window.findChild<QLabel*>("lblMDNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text().toStdString(), c.note) << c.culture;
+    }
+}

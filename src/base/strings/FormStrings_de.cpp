@@ -34,6 +34,7 @@ const StringTable& CFrmMainStrings_de()
         {"rbOrientationHorizontal.Text", "Horizontal"},
         {"rbOrientationVertical.Text", "Vertikal/Geneigt"},
         {"label5.Text", "MD bis Reservoiroberkante"},
+        {"lblMDNote.Text", "Alle Abstände sind gemessene Tiefen."},
         {"checkBox3.Text", "Mehrphasen-Pseudodruckverfahren "},
         {"chkREGIONACTIVE.Text", "Region ist aktiv"},
         {"btnCopyActivateToLayer.Text", "Auf gesamte Schicht anwenden"},

@@ -36,6 +36,7 @@ const StringTable& CFrmMainStrings_en_US()
         {"rbOrientationHorizontal.Text", "Horizontal"},
         {"rbOrientationVertical.Text", "Vertical/Slanted"},
         {"label5.Text", "MD to Top of Reservoir"},
+        {"lblMDNote.Text", "All distances are measured depths."},
         // Material properties.
         {"checkBox3.Text", "Multiphase pseudo-pressure method "},
         {"chkREGIONACTIVE.Text", "Region is active"},

@@ -69,6 +69,10 @@ const StringTable& WinFormStrings_de()
         {"ST_ERROR_TEMP4", "Beim Lesen der Vorlagendatei ist ein Fehler aufgetreten."},
         {"ST_ERROR_TEMP5", "Beim Speichern der WTD-Datei ist ein Fehler aufgetreten."},
         {"ST_ERROR_TEMP6", "Bei der Ausführung der Aufgabe ist ein Fehler aufgetreten"},
+        {"ST_ERROR_NO_PAGE_FOLDER",
+         "Es wurde kein Seitenordner angegeben, daher wurde keine Datei geschrieben. Das "
+         "Hauptprogramm muss den Seitenordner festlegen, bevor das Modell gespeichert werden "
+         "kann."},
 
         {"ST_EXIT_POINT", "Austrittspunkt"},
         {"ST_FLUIDPARAMS_CHK", "Fluidparameter"},

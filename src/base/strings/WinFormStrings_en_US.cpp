@@ -74,6 +74,9 @@ const StringTable& WinFormStrings_en_US()
         {"ST_ERROR_TEMP4", "An error occured while reading template file."},
         {"ST_ERROR_TEMP5", "An error occurred while saving wtd file."},
         {"ST_ERROR_TEMP6", "An error occurred while performing the task"},
+        {"ST_ERROR_NO_PAGE_FOLDER",
+         "No page folder has been given, so no file was written. The host must set the page "
+         "folder before the model can be saved."},
 
         {"ST_EXIT_POINT", "exit point"},
         {"ST_EXTERNAL_NODES", "# Number of external nodes"},
