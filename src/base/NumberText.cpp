@@ -192,26 +192,43 @@ std::optional<double> ParseNumber(std::string_view text, const NumberFormat& for
         }
     }
 
-    // Digits, one decimal separator, group separators after the first digit
-    // of the integral part.
+    // Digits, one decimal separator, group separators in the integral part.
+    // A group separator only groups digits in threes: one to three digits
+    // before the first, exactly three after each; text with a separator
+    // anywhere else is not a number. A separator not followed by a digit is
+    // left to the trailing text (a space-like one before a currency symbol).
     std::string number = negative ? "-" : "";
     bool haveDigits = false;
     bool haveDecimal = false;
+    bool haveGroups = false;
+    int groupDigits = 0;
+    const auto groupsComplete = [&] { return !haveGroups || groupDigits == 3; };
     for (;;) {
         if (IsDigit(cur.Peek())) {
             number += cur.Peek();
             cur.Advance();
             haveDigits = true;
+            ++groupDigits;
         } else if (!haveDecimal && cur.Match(format.decimalSeparator)) {
+            if (!groupsComplete())
+                return std::nullopt;
             haveDecimal = true;
             number += '.';
-        } else if (haveDigits && !haveDecimal && cur.MatchSeparator(format.groupSeparator)) {
-            // group separators carry no value
+        } else if (const std::size_t separator = cur.Position();
+                   haveDigits && !haveDecimal && cur.MatchSeparator(format.groupSeparator)) {
+            if (!IsDigit(cur.Peek())) {
+                cur.Rewind(separator);
+                break;
+            }
+            if (groupDigits > 3 || !groupsComplete())
+                return std::nullopt;
+            haveGroups = true;
+            groupDigits = 0;
         } else {
             break;
         }
     }
-    if (!haveDigits)
+    if (!haveDigits || (!haveDecimal && !groupsComplete()))
         return std::nullopt;
 
     // An exponent needs at least one digit; otherwise the 'e' is left over.

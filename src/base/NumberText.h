@@ -26,9 +26,10 @@ NumberFormat UserNumberFormat();
 
 // Parses a floating-point number with every number style: leading and
 // trailing white space, a leading or trailing sign, parentheses for a
-// negative, the decimal separator, group separators in the integral part, an
-// exponent and the currency symbol. Nothing for text that does not parse
-// completely, and for a value outside the range of double.
+// negative, the decimal separator, group separators between groups of three
+// digits in the integral part, an exponent and the currency symbol. Nothing
+// for text that does not parse completely (a misplaced group separator
+// included), and for a value outside the range of double.
 std::optional<double> ParseNumber(std::string_view text, const NumberFormat& format);
 
 // Parses a decimal integer: optional white space around, an optional leading

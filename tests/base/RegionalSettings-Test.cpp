@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -72,12 +73,60 @@ TEST_F(RegionalSettingsTest, SameValueTypedInGermanAndEnglishIsStoredTheSame)
     }
 }
 
-TEST_F(RegionalSettingsTest, GermanReadsTheDotAsAGroupSeparator)
+TEST_F(RegionalSettingsTest, GroupSeparatorsOnlyGroupDigitsInThrees)
 {
-    // As in every program that accepts group separators: "1.5" is fifteen.
-    EXPECT_DOUBLE_EQ(Typed("de-DE", "1.5", kPlain), 15.0);
-    EXPECT_DOUBLE_EQ(Typed("de-DE", "1,5", kPlain), 1.5);
-    EXPECT_DOUBLE_EQ(Typed("de-DE", "1,5,0", kPlain), 0.0);
+    const std::optional<double> none;
+    const struct {
+        const char* culture;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"en-US", "1,5", none},
+        {"en-US", "1,500", 1500.0},
+        {"en-US", "12,345,678", 12345678.0},
+        {"en-US", "1,50", none},
+        {"en-US", "1,5000", none},
+        {"en-US", "1234,567", none},
+        {"en-US", "1,234,56", none},
+        {"en-US", ",500", none},
+        {"en-US", "1,", none},
+        {"en-US", "1,,500", none},
+        {"en-US", "1,500.25", 1500.25},
+        {"en-US", "1,500.2,5", none},
+        {"en-US", "1,5.25", none},
+        {"en-US", "-1,500", -1500.0},
+        {"en-US", "1,500-", -1500.0},
+        {"en-US", "(1,500)", -1500.0},
+        {"en-US", "+1,5", none},
+        {"en-US", "1,500e3", 1.5e6},
+        {"en-US", "1,5e3", none},
+        {"en-US", "$1,500", 1500.0},
+        {"en-US", "1500", 1500.0},
+        {"en-US", "1.5", 1.5},
+        {"de", "7.5", none},
+        {"de", "0.5", none},
+        {"de", "1.500", 1500.0},
+        {"de", "1.500,25", 1500.25},
+        {"de", "12.345.678", 12345678.0},
+        {"de", "1.50", none},
+        {"de", ".500", none},
+        {"de", "1.5,25", none},
+        {"de", "-1.500,5e-3", -1.5005},
+        {"de", "1.5e3", none},
+        {"de", "7,5", 7.5},
+        {"de", "1,5,0", none},
+        {"fr-FR", "1 234,5", 1234.5},
+        {"fr-FR", "1 5", none},
+        {"fr-FR", "12 \xE2\x82\xAC", 12.0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> value =
+            vn::ParseNumber(c.text, vn::CultureNumberFormat(c.culture));
+        EXPECT_EQ(value, c.value) << c.culture << " '" << c.text << "'";
+    }
+    // A typed text that is not a number is stored as before.
+    EXPECT_EQ(Typed("en-US", "1,5", kPlain), Typed("en-US", "abc", kPlain));
+    EXPECT_EQ(Typed("de-DE", "7.5", kPlain), Typed("de-DE", "abc", kPlain));
 }
 
 TEST_F(RegionalSettingsTest, FilesAlwaysUseTheEnglishConventions)
@@ -87,8 +136,10 @@ TEST_F(RegionalSettingsTest, FilesAlwaysUseTheEnglishConventions)
         EXPECT_DOUBLE_EQ(CUnitConversion::ConvertStringToDouble("0.25"), 0.25) << culture;
         EXPECT_DOUBLE_EQ(CUnitConversion::ConvertStringToDouble("1,234.5"), 1234.5) << culture;
         EXPECT_DOUBLE_EQ(CUnitConversion::ConvertStringToDouble("-2.5E-3"), -0.0025) << culture;
-        // A German decimal comma is a group separator in a file.
-        EXPECT_DOUBLE_EQ(CUnitConversion::ConvertStringToDouble("0,25"), 25.0) << culture;
+        // A German decimal comma groups no digits in threes: not a number.
+        EXPECT_EQ(CUnitConversion::ConvertStringToDouble("0,25"),
+                  CUnitConversion::ConvertStringToDouble("abc"))
+            << culture;
         EXPECT_EQ(vn::FormatGeneral(0.25, 15, vn::InvariantNumberFormat()), "0.25") << culture;
     }
 }
