@@ -97,3 +97,41 @@ TEST_F(FrmMainLayoutTest, RendersEveryTabIntoAnImageOfTheWindowsSize)
         EXPECT_EQ(Find<QTabWidget>("tbCtlVoronel")->currentIndex(), tab);
     }
 }
+
+TEST_F(FrmMainLayoutTest, WindowStopsAtAMinimumWhereEveryTabIsUsable)
+{
+    auto* tabs = Find<QTabWidget>("tbCtlVoronel");
+    for (const QSize small : {QSize(600, 400), QSize(1, 1), QSize(2000, 300), QSize(300, 1500)}) {
+        window->resize(small);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), window->minimumSize().expandedTo(small)) << small.width();
+    }
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    EXPECT_GT(window->width(), 600);
+    EXPECT_GT(window->height(), 400);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        SelectTab(tab);
+        QApplication::processEvents();
+        QWidget* page = tabs->widget(tab);
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            // Qt's own parts of a control (a spin box's line edit) are sized by it.
+            if (!control->isVisibleTo(page) || control->objectName().startsWith("qt_"))
+                continue;
+            const QString name = control->objectName() + " on tab " + QString::number(tab);
+            // Inside its page, at least as large as it needs to be legible.
+            const QRect onPage(control->mapTo(page, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(page->rect().contains(onPage)) << name.toStdString();
+            EXPECT_TRUE(control->size().expandedTo(control->minimumSizeHint()) == control->size())
+                << name.toStdString();
+            // Clear of its visible siblings.
+            for (QObject* other : control->parentWidget()->children()) {
+                auto* sibling = qobject_cast<QWidget*>(other);
+                if (sibling == nullptr || sibling == control || !sibling->isVisibleTo(page))
+                    continue;
+                EXPECT_FALSE(control->geometry().intersects(sibling->geometry()))
+                    << name.toStdString() << " / " << sibling->objectName().toStdString();
+            }
+        }
+    }
+}
