@@ -114,6 +114,10 @@ class CFileManager {
     // folder is reported and the writers write nothing (never into the
     // process's current folder).
     bool PageFolderGiven();
+    // Shows one error for a file that could not be written: the writer's
+    // message, then the file's path and the reason.
+    void ReportWriteFailure(const char* messageKey, const std::string& path,
+                            const std::string& reason) const;
     // A little more than the length of the model's text.
     std::size_t ExpectedTextSize() const;
 

@@ -1,7 +1,6 @@
 // The simulator input file: preparation, the order of the sections and the
 // replacement of the old file.
 #include "base/HostServices.h"
-#include "base/Platform.h"
 #include "base/WholeFile.h"
 #include "files/CFileManager.h"
 #include "files/TextFileWriter.h"
@@ -157,13 +156,6 @@ bool CFileManager::WriteInterfaceFile(int iBatchNum)
         // Reported below, as a file that could not be written.
         reason = failure.what();
     }
-    try {
-        vn::Platform().ShowMessage(
-            vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_TEMP6"), path, reason),
-            m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
-            vn::MessageIcon::Error);
-    } catch (...) {
-        // Nothing is left that could report it.
-    }
+    ReportWriteFailure("ST_ERROR_TEMP6", path, reason);
     return false;
 }

@@ -4,6 +4,7 @@
 // with the error message.
 #include "files/CFileManager.h"
 
+#include "base/HostServices.h"
 #include "base/MessageTable.h"
 #include "base/Platform.h"
 #include "base/WholeFile.h"
@@ -39,9 +40,11 @@ void ResetGeometry(VNResData& model)
 
 bool CFileManager::ReadVoronelIniFile()
 {
+    // Without a page folder there is no settings file: nothing is read from,
+    // or kept in, the process's current folder.
     const std::string path = VoronelSetPath();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (vn::PagePath().empty() || !std::filesystem::exists(path, ec)) {
         ResetGeometry(*m_vnData);
         return false;
     }

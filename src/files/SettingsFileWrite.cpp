@@ -58,11 +58,21 @@ bool CFileManager::WriteVoronelIniFile()
     } catch (const std::exception& failure) {
         reason = failure.what();
     }
-    vn::Platform().ShowMessage(
-        vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_TEMP3"), path, reason),
-        m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
-        vn::MessageIcon::Error);
+    ReportWriteFailure("ST_ERROR_TEMP3", path, reason);
     return false;
+}
+
+void CFileManager::ReportWriteFailure(const char* messageKey, const std::string& path,
+                                      const std::string& reason) const
+{
+    try {
+        vn::Platform().ShowMessage(
+            vn::WriteFailureText(m_rtData->resManager.Text(messageKey), path, reason),
+            m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
+            vn::MessageIcon::Error);
+    } catch (...) {
+        // Nothing is left that could report it; the writer returns false.
+    }
 }
 
 std::string CFileManager::VoronelIniText()

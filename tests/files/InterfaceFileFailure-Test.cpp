@@ -181,5 +181,13 @@ TEST_F(InterfaceFileFailureTest, NoPageFolderWritesNothingAnywhere)
         EXPECT_EQ(message.icon, vn::MessageIcon::Error);
         EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
     }
+
+    // Nor is a settings file in the current folder read, or an unreadable one
+    // kept there.
+    std::ofstream(std::filesystem::path(page) / "voronel.set") << "not a settings file\r\n";
+    platform.messages.clear();
+    EXPECT_FALSE(files.ReadVoronelIniFile());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(PageEntries(), std::vector<std::string>{"voronel.set"});
     std::filesystem::current_path(previous);
 }
