@@ -268,7 +268,7 @@ void CFrmMain::tbCtlVoronel_SelectedIndexChanged(int index)
         m_iCurrentHelpid = HelpTopicOfTab(index);
         switch (index) {
         case 0:
-            AssignRegionColours();
+            objC2DCalculation->objView.AssignRegionColours();
             SetUpViewLayer();
             CFrmMain_Resize();
             break;

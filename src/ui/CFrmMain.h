@@ -178,7 +178,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void RegionColoursOff();
     void RegionColoursByIndex();
     void RegionColoursByMaterial();
-    void AssignRegionColours();
     void CloseReservoir();
 
     // --- Controls ----------------------------------------------------------

@@ -449,14 +449,6 @@ void CFrmMain::RegionColoursByMaterial()
     Repaint();
 }
 
-void CFrmMain::AssignRegionColours()
-{
-    if (RTData->bShowColoursByMaterial)
-        objC2DCalculation->objView.AssignColoursToRegionsByMaterial();
-    else
-        objC2DCalculation->objView.AssignColoursToRegionsByIndex();
-}
-
 void CFrmMain::StandardShapeButtonEvent(int iShape)
 {
     C2DCalculation& engine = *objC2DCalculation;

@@ -95,6 +95,7 @@ const StringTable& WinFormStrings_de()
                                "Kartenkoordinaten darstellen."},
         {"ST_MATPROPS_ERR1", "Fehler in mindestens einer der Regionen in Unterschicht {0}."},
         {"ST_MAT_PROPS", "Materialeigenschaften"},
+        {"ST_MAX_REGIONS", "Die größte Anzahl von Regionen ({0}) ist erreicht."},
         {"ST_NODE_DEPTH_ERR",
          "Öffnen Sie das Dialogfeld Knoten und Schichten auf der Registerkarte "
          "Reservoirgeometrie. Ändern Sie die Dicken an den ausgewählten Knoten für Unterschicht "
@@ -104,6 +105,7 @@ const StringTable& WinFormStrings_de()
         {"ST_NOOBJECT2", "Es wurde kein Objekt ausgewählt. Bitte klicken Sie auf einen Knoten "
                          "oder eine innere Linie."},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},
+        {"ST_NO_EDGES_LEFT", "In der ersten Region sind keine Kanten übrig..."},
         {"ST_NO_FLOW", "Kein Fluss"},
         {"ST_NO_SCALE_THICKNESS",
          "Die Reservoirdicke kann für die horizontale Bohrung nicht skaliert werden, weil keine "

@@ -103,6 +103,7 @@ const StringTable& WinFormStrings_en_US()
          "Please enter 2 different points that represent the map coordinates."},
         {"ST_MATPROPS_ERR1", "Error in at least one of the regions in  sub-layer {0}."},
         {"ST_MAT_PROPS", "Material Properties"},
+        {"ST_MAX_REGIONS", "You have reached the maximum number of regions ({0})."},
         {"ST_NODES", "# Nodes"},
         {"ST_NODE_DEPTH_ERR",
          "Open the Node and Layer dialog box in the Reservoir Geometry tab. Alter the thicknesses "
@@ -111,6 +112,7 @@ const StringTable& WinFormStrings_en_US()
         {"ST_NOOBJECT", "No object was selected. Please click on a node, line, edge or well bore."},
         {"ST_NOOBJECT2", "No object was selected. Please click on a node or interior line."},
         {"ST_NOTHING_SELECTED", "Nothing selected"},
+        {"ST_NO_EDGES_LEFT", "No edges left in first region..."},
         {"ST_NO_FLOW", "No-flow"},
         {"ST_NO_SCALE_THICKNESS",
          "The reservoir thickness cannot be scaled for the horizontal wellbore case because 3 "

@@ -11,9 +11,6 @@
 namespace vn {
 namespace {
 
-constexpr int kOutlineNode = 2;
-constexpr int kInternalNode = 1;
-
 using Edge = std::pair<int, int>;
 
 std::string N(long long value)
