@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-using vn::edit::WPoint;
+using vn::planar::WPoint;
 
 CRegionEditing::CRegionEditing(ModelRefs& refs, CViewWindow& objView,
                                CReservoirGeometry& objGeometry, CHitTests& objHitTests)
@@ -188,8 +188,8 @@ bool CRegionEditing::bPolygonIsSound(const std::vector<WPoint>& polygon) const
     std::vector<WPoint> outline;
     for (int i = 0; i < VNData->OutlineNodesInUse(); ++i)
         outline.push_back(At(i));
-    const double area = vn::edit::TwiceSignedArea(polygon);
-    const double outlineArea = vn::edit::TwiceSignedArea(outline);
+    const double area = vn::planar::TwiceSignedArea(polygon);
+    const double outlineArea = vn::planar::TwiceSignedArea(outline);
     return area != 0.0 && (area > 0.0) == (outlineArea > 0.0);
 }
 
@@ -226,13 +226,13 @@ bool CRegionEditing::bSegmentIsClear(int u, int w, int iLeaving) const
                 const WPoint S = At(shared);
                 const WPoint O = At(aEnd ? b : a);
                 const WPoint F = shared == u ? W : U;
-                const bool along = vn::edit::Cross(S, F, O) == 0.0 &&
+                const bool along = vn::planar::Turn(S, F, O) == 0 &&
                                    (F.x - S.x) * (O.x - S.x) + (F.y - S.y) * (O.y - S.y) > 0.0;
                 if (along)
                     return false;
                 continue;
             }
-            if (vn::edit::SegmentsMeet(U, W, At(a), At(b)))
+            if (vn::planar::SegmentsMeet(U, W, At(a), At(b)))
                 return false;
         }
     }

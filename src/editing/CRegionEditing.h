@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/CHitTests.h"
-#include "editing/EditGeometry.h"
+#include "model/geometry/PlanarPredicates.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
 #include "view2d/core/CViewWindow.h"
@@ -137,8 +137,8 @@ class CRegionEditing : public CModelAccess {
     // (edges at iLeaving, a node about to go, left out).
     bool bSegmentIsClear(int u, int w, int iLeaving = -1) const;
     bool bRegionIsSound(const std::vector<int>& nodes) const;
-    bool bPolygonIsSound(const std::vector<vn::edit::WPoint>& polygon) const;
-    vn::edit::WPoint At(int iNode) const;
+    bool bPolygonIsSound(const std::vector<vn::planar::WPoint>& polygon) const;
+    vn::planar::WPoint At(int iNode) const;
     // Message boxes: one titled "Error" with the error icon, one plain.
     void ShowError(const char* key) const;
     void ShowPlainMessage(const std::string& text) const;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using vn::edit::WPoint;
+using vn::planar::WPoint;
 
 // One place where the stroke meets a region: at one of its nodes (a node
 // cut) or across one of its edges (an edge cut, which makes a new node).
@@ -90,7 +90,7 @@ bool CRegionEditing::bStrokePassesOtherNode(IPOINT from, IPOINT to, int s, int e
     for (int i = 0; i < VNData->NodesInUse(); ++i) {
         if (i == s || i == e)
             continue;
-        if (vn::edit::PixelSquareDistance(from, to, area[i].ptScreen) <
+        if (vn::planar::PixelSquareDistance(from, to, area[i].ptScreen) <
             static_cast<double>(vn::hit::kNodeSquare))
             return true;
     }
@@ -183,17 +183,17 @@ bool CRegionEditing::bSplitAllowed(const StrokeCuts& found, int s, int e) const
         const int a = region.Nodes[k];
         const int b = region.Nodes[(k + 1) % n];
         polygon.push_back(At(a));
-        if (!vn::edit::SegmentsMeet(P, Q, At(a), At(b)))
+        if (!vn::planar::SegmentsMeet(P, Q, At(a), At(b)))
             continue;
         const bool atP = holds(c0, a, b);
         const bool atQ = holds(c1, a, b);
         if (atP == atQ)
             return false;
-        if (vn::edit::Cross(P, Q, At(a)) == 0.0 && vn::edit::Cross(P, Q, At(b)) == 0.0)
+        if (vn::planar::Turn(P, Q, At(a)) == 0 && vn::planar::Turn(P, Q, At(b)) == 0)
             return false;
     }
     const WPoint middle{(P.x + Q.x) / 2.0, (P.y + Q.y) / 2.0};
-    if (!vn::edit::PointInPolygon(middle, polygon))
+    if (!vn::planar::PointInPolygon(middle, polygon))
         return false;
 
     // Both halves keep an area, turning the outline's way.

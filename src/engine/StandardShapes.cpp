@@ -1,7 +1,7 @@
 // Outline nodes from pointer positions and the five standard outline shapes.
 #include "engine/C2DCalculation.h"
 
-#include "editing/EditGeometry.h"
+#include "model/geometry/PlanarPredicates.h"
 
 #include <algorithm>
 #include <array>
@@ -192,7 +192,7 @@ namespace {
 // corners, and no corner folds its edges back onto each other.
 bool SimplePolygon(const std::vector<VECTOR2D>& points)
 {
-    using vn::edit::WPoint;
+    using vn::planar::WPoint;
     const std::size_t n = points.size();
     std::vector<WPoint> corners;
     for (const VECTOR2D& p : points) {
@@ -200,7 +200,7 @@ bool SimplePolygon(const std::vector<VECTOR2D>& points)
             return false;
         corners.push_back(WPoint{p.x, p.y});
     }
-    if (vn::edit::TwiceSignedArea(corners) == 0.0)
+    if (vn::planar::TwiceSignedArea(corners) == 0.0)
         return false;
     for (std::size_t i = 0; i < n; ++i) {
         const WPoint& a = corners[i];
@@ -208,14 +208,14 @@ bool SimplePolygon(const std::vector<VECTOR2D>& points)
         const WPoint& c = corners[(i + 2) % n];
         if (a.x == b.x && a.y == b.y)
             return false;
-        const bool foldsBack = vn::edit::Cross(b, a, c) == 0.0 &&
+        const bool foldsBack = vn::planar::Turn(b, a, c) == 0 &&
                                (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
         if (foldsBack)
             return false;
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
                 continue; // the closing edge is a neighbour of edge 0
-            if (vn::edit::SegmentsMeet(a, b, corners[j], corners[(j + 1) % n]))
+            if (vn::planar::SegmentsMeet(a, b, corners[j], corners[(j + 1) % n]))
                 return false;
         }
     }

@@ -1,20 +1,18 @@
-#include "editing/EditGeometry.h"
+#include "model/geometry/PlanarPredicates.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace vn::edit {
+namespace vn::planar {
 
+namespace {
+constexpr double kStraightSine = 1e-9;
+
+// (a - o) x (b - o): positive when o, a, b turn counter-clockwise.
 double Cross(WPoint o, WPoint a, WPoint b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-namespace {
-int Sign(double value)
-{
-    return (value > 0.0) - (value < 0.0);
 }
 
 // p, known to lie on the line through a and b, lies within their box.
@@ -25,12 +23,21 @@ bool WithinBox(WPoint p, WPoint a, WPoint b)
 }
 } // namespace
 
+int Turn(WPoint o, WPoint a, WPoint b)
+{
+    const double cross = Cross(o, a, b);
+    const double scale = std::hypot(a.x - o.x, a.y - o.y) * std::hypot(b.x - o.x, b.y - o.y);
+    if (std::fabs(cross) <= kStraightSine * scale)
+        return 0;
+    return cross > 0.0 ? 1 : -1;
+}
+
 bool SegmentsMeet(WPoint a, WPoint b, WPoint c, WPoint d)
 {
-    const int d1 = Sign(Cross(c, d, a));
-    const int d2 = Sign(Cross(c, d, b));
-    const int d3 = Sign(Cross(a, b, c));
-    const int d4 = Sign(Cross(a, b, d));
+    const int d1 = Turn(c, d, a);
+    const int d2 = Turn(c, d, b);
+    const int d3 = Turn(a, b, c);
+    const int d4 = Turn(a, b, d);
     if (d1 * d2 < 0 && d3 * d4 < 0)
         return true;
     return (d1 == 0 && WithinBox(a, c, d)) || (d2 == 0 && WithinBox(b, c, d)) ||
@@ -87,4 +94,4 @@ double PixelSquareDistance(IPOINT a, IPOINT b, IPOINT p)
     return best;
 }
 
-} // namespace vn::edit
+} // namespace vn::planar

@@ -4,19 +4,25 @@
 
 #include <vector>
 
-// Exact predicates on world points and pixel strokes that the editing
-// operations use to keep the model's polygons simple: no two edges meet away
-// from a shared node, no region collapses onto a line.
-namespace vn::edit {
+// Predicates on world points and pixel strokes that keep the model's
+// polygons simple (no two edges meet away from a shared node, no region
+// collapses onto a line), used alike by the editing operations and by the
+// check of the model's invariants.
+//
+// Nodes made where a stroke crosses a line lie on that line only up to
+// rounding: three points count as lying on one line when the sine of the
+// angle they make is within 1e-9, so that pieces of one straight line never
+// count as crossing each other.
+namespace vn::planar {
 
 struct WPoint {
     double x = 0.0;
     double y = 0.0;
 };
 
-// (a - o) x (b - o): positive when o, a, b turn counter-clockwise, 0 when
-// they lie on one line.
-double Cross(WPoint o, WPoint a, WPoint b);
+// The turn of o, a, b: 1 counter-clockwise, -1 clockwise, 0 on one line
+// (within rounding).
+int Turn(WPoint o, WPoint a, WPoint b);
 // The closed segments a-b and c-d have a point in common (crossing,
 // touching or overlapping).
 bool SegmentsMeet(WPoint a, WPoint b, WPoint c, WPoint d);
@@ -30,4 +36,4 @@ bool PointInPolygon(WPoint p, const std::vector<WPoint>& polygon);
 // around p exactly when the result is below d.
 double PixelSquareDistance(IPOINT a, IPOINT b, IPOINT p);
 
-} // namespace vn::edit
+} // namespace vn::planar
