@@ -1,5 +1,6 @@
 // OK, Cancel and the close box of the main window.
 #include "FrmMainFixture.h"
+#include "files/CFileManager.h"
 
 #include <QTimer>
 
@@ -80,6 +81,23 @@ TEST_F(FrmMainLifeCycleTest, OkThatCannotWriteTheInputFileSaysOnceWhichFileAndWh
     EXPECT_EQ(message.icon, vn::MessageIcon::Error);
     EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
     EXPECT_FALSE(std::filesystem::exists(page / "voronel.set"));
+}
+
+TEST_F(FrmMainLifeCycleTest, OkWritesThePreviousValueOfABoxWhoseTextIsNoNumber)
+{
+    const int result = RunModal([this] {
+        Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+        Material(0, 0).dXPerm = 150.0;
+        SelectTab(2);
+        Type(Box("txtPERMXEDIT"), "abc");
+        Find<QPushButton>("btnOK")->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(Material(0, 0).dXPerm, 150.0);
+    // The settings file holds it too.
+    Material(0, 0).dXPerm = -1.0;
+    ASSERT_TRUE(CFrmMainStatics::objCFileManager->ReadVoronelIniFile());
+    EXPECT_DOUBLE_EQ(Material(0, 0).dXPerm, 150.0);
 }
 
 TEST_F(FrmMainLifeCycleTest, OkClosesWhateverTheButtonSaysWhenNoBatchIsBeingSetUp)

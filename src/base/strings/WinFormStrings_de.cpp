@@ -103,6 +103,10 @@ const StringTable& WinFormStrings_de()
                         "eine Linie, eine Kante oder das Bohrloch."},
         {"ST_NOOBJECT2", "Es wurde kein Objekt ausgewählt. Bitte klicken Sie auf einen Knoten "
                          "oder eine innere Linie."},
+        {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
+        {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
+        {"ST_FEATURE_BATCH_RUNS", "Batch-Läufe"},
+        {"ST_FEATURE_MODEL_CHECK", "Modellprüfung"},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},
         {"ST_NO_FLOW", "Kein Fluss"},
         {"ST_NO_SCALE_THICKNESS",
@@ -173,6 +177,8 @@ const StringTable& WinFormStrings_de()
 
         {"ST_UNIT_CONVERTION",
          "Keine Daten zur Einheitenumrechnung gefunden. Die Anwendung wird beendet."},
+        {"ST_VALUE_NOT_A_NUMBER", "Dieser Text ist keine Zahl: Der bisherige Wert bleibt."},
+        {"ST_VALUE_TOO_LARGE", "Diese Zahl ist zu groß: Der bisherige Wert bleibt."},
         {"ST_VORN_MSG5", "Geben Sie einen Batch-Namen an"},
         {"ST_VORONEL_GEN_1", "Voronel-Eingabedaten UNGÜLTIG"},
         {"ST_VORONEL_GEN_22", "Vorhandenen Batch überschreiben?"},
