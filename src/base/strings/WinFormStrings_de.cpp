@@ -35,6 +35,10 @@ const StringTable& WinFormStrings_de()
         {"ST_BMP_WARNING2", "Wenn Sie fortfahren, gehen die Skalierungsdaten der aktuellen Karte "
                             "verloren. Möchten Sie fortfahren?"},
 
+        {"ST_BUTTON_CANCEL", "Abbrechen"},
+        {"ST_BUTTON_NO", "&Nein"},
+        {"ST_BUTTON_OK", "OK"},
+        {"ST_BUTTON_YES", "&Ja"},
         {"ST_CANNOTREMOVELAYER", "Diese Schicht kann nicht entfernt werden."},
         {"ST_CLEAR_RESERVOIR", "Reservoirgeometrie löschen"},
         {"ST_CONFIRM", "Bestätigen"},

@@ -35,6 +35,11 @@ const StringTable& WinFormStrings_en_US()
         {"ST_BMP_WARNING2",
          "If you proceed the current map scaling data will be lost. Do you wish to proceed?"},
 
+        // The buttons of a message box.
+        {"ST_BUTTON_CANCEL", "Cancel"},
+        {"ST_BUTTON_NO", "&No"},
+        {"ST_BUTTON_OK", "OK"},
+        {"ST_BUTTON_YES", "&Yes"},
         {"ST_CANNOTREMOVELAYER", "This layer cannot be removed."},
         {"ST_CLEAR_RESERVOIR", "Clear reservoir geometry setup"},
         {"ST_CONFIRM", "Confirm"},
