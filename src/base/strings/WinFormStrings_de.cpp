@@ -35,6 +35,10 @@ const StringTable& WinFormStrings_de()
         {"ST_BMP_WARNING2", "Wenn Sie fortfahren, gehen die Skalierungsdaten der aktuellen Karte "
                             "verloren. Möchten Sie fortfahren?"},
 
+        {"ST_BUTTON_CANCEL", "Abbrechen"},
+        {"ST_BUTTON_NO", "&Nein"},
+        {"ST_BUTTON_OK", "OK"},
+        {"ST_BUTTON_YES", "&Ja"},
         {"ST_CANNOTREMOVELAYER", "Diese Schicht kann nicht entfernt werden."},
         {"ST_CLEAR_RESERVOIR", "Reservoirgeometrie löschen"},
         {"ST_CONFIRM", "Bestätigen"},
@@ -104,6 +108,10 @@ const StringTable& WinFormStrings_de()
                         "eine Linie, eine Kante oder das Bohrloch."},
         {"ST_NOOBJECT2", "Es wurde kein Objekt ausgewählt. Bitte klicken Sie auf einen Knoten "
                          "oder eine innere Linie."},
+        {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
+        {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
+        {"ST_FEATURE_BATCH_RUNS", "Batch-Läufe"},
+        {"ST_FEATURE_MODEL_CHECK", "Modellprüfung"},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},
         {"ST_NO_EDGES_LEFT", "In der ersten Region sind keine Kanten übrig..."},
         {"ST_NO_FLOW", "Kein Fluss"},
@@ -175,6 +183,8 @@ const StringTable& WinFormStrings_de()
 
         {"ST_UNIT_CONVERTION",
          "Keine Daten zur Einheitenumrechnung gefunden. Die Anwendung wird beendet."},
+        {"ST_VALUE_NOT_A_NUMBER", "Dieser Text ist keine Zahl: Der bisherige Wert bleibt."},
+        {"ST_VALUE_TOO_LARGE", "Diese Zahl ist zu groß: Der bisherige Wert bleibt."},
         {"ST_VORN_MSG5", "Geben Sie einen Batch-Namen an"},
         {"ST_VORONEL_GEN_1", "Voronel-Eingabedaten UNGÜLTIG"},
         {"ST_VORONEL_GEN_22", "Vorhandenen Batch überschreiben?"},
