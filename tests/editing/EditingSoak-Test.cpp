@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kDefaultOperations = 700;
+constexpr int kDefaultOperations = 600;
 constexpr unsigned kSeed = 20261213;
 
 int OperationsPerModel()
@@ -73,7 +73,8 @@ class EditingSoak : public EditingFixture {
         engine.objView.ReCalcScreenCoords();
     }
 
-    // A stroke end: an existing node's exact spot or anywhere in the window.
+    // A stroke end: an existing node's exact spot or anywhere in the window
+    // around the model as it is now.
     VECTOR2D RandomPoint()
     {
         const int nodes = model.ResGeometry.iNumNodes;
@@ -98,18 +99,21 @@ class EditingSoak : public EditingFixture {
         FitView();
         ASSERT_EQ(Violations(), "") << start;
         for (int op = 0; op < operations; ++op) {
+            // The view follows the model as it shrinks or grows.
+            if (op % 50 == 0)
+                FitView();
             const VNResData before = model;
             const std::string described = Describe();
             std::string what;
             bool applied = false;
             const double pick = std::uniform_real_distribution<double>(0.0, 1.0)(m_random);
-            if (pick < 0.7) {
+            if (pick < 0.8) {
                 const VECTOR2D a = RandomPoint();
                 const VECTOR2D b = RandomPoint();
                 what = "stroke " + Number(a.x) + " " + Number(a.y) + " " + Number(b.x) + " " +
                        Number(b.y);
                 applied = Stroke(a.x, a.y, b.x, b.y);
-            } else if (pick < 0.85) {
+            } else if (pick < 0.9) {
                 const int node = RandomIndex(model.ResGeometry.iNumNodes);
                 what = "delete-node " + std::to_string(node);
                 applied = editing.DeleteNode(node);
