@@ -305,6 +305,18 @@ VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
  * was written, 0 otherwise (the file at `path` is then left as it was). */
 VN_EXPORT int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
                                          const char* path);
+/* Edits the page without a user (see vnhost edit): loads the window as showing
+ * it would (reading the page's settings file, or starting from an empty model),
+ * replays the editing script `script` (text: one operation per line, '#' starts
+ * a comment: outline X1 Y1 ... Xn Yn, stroke X1 Y1 X2 Y2, delete-node N,
+ * delete-line L R, delete-control-points L) and, when every line applied, saves the page as OK does
+ * (settings file and simulator input file). Returns 0 when every line applied
+ * and the page was saved; 1 when a line was refused (nothing is saved) or the
+ * page could not be saved; 2 when a line cannot be read (nothing is run). The
+ * report (at most reportSize - 1 bytes and a terminating zero) names the
+ * refused or unreadable line and why, or what was done. */
+VN_EXPORT int32_t CFrmMain_RunEditScript(void* frm, const char* script, char* report,
+                                         int32_t reportSize);
 
 VN_EXPORT void CFrmMain_SetPagePath(const char* path);
 VN_EXPORT void CFrmMain_SetSimTime(double hours);

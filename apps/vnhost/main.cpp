@@ -14,6 +14,8 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -23,6 +25,7 @@ const char* const kUsage =
     "       vnhost screenshot --page DIR --tab N --out FILE.png|.jpg [--size WxH]\n"
     "                         [--module FILE] [--units oilfield|metric]\n"
     "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
+    "       vnhost edit --page DIR SCRIPT [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -50,9 +53,28 @@ const char* const kUsage =
     "                 file of a small model built in code.)\n"
     "  --batch N      the run number of write-input (default 0)\n"
     "\n"
+    "edit runs headless too: it reads the page (its settings file, or an\n"
+    "empty model when there is none), replays the editing script SCRIPT and\n"
+    "saves the page as OK does (voronel.set and data.set). One operation per\n"
+    "line, '#' starts a comment, coordinates in the model's units (ft):\n"
+    "  outline X1 Y1 X2 Y2 ... Xn Yn  an outline with nodes exactly at these\n"
+    "                                 points, closed (an empty model only)\n"
+    "  stroke X1 Y1 X2 Y2             an internal-line stroke between two\n"
+    "                                 points; an end within a node's square\n"
+    "                                 starts or ends on that node\n"
+    "  delete-node N                  deletes node N (from 0)\n"
+    "  delete-line L R                deletes line L (from 0); the merged\n"
+    "                                 region takes the material of region R\n"
+    "                                 (no line may have control points)\n"
+    "  delete-control-points L        deletes the control points of line L\n"
+    "Exit code 0 when every line applied and the page was saved; 1 when a\n"
+    "line was refused (nothing is saved; the line and the reason are\n"
+    "printed) or the page could not be saved; 2 when a line cannot be read\n"
+    "(nothing is run) or the script file cannot be read.\n"
+    "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
-    "                 (created when missing, except for write-input;\n"
-    "                 default: ./page)\n"
+    "                 (created when missing, except for write-input and\n"
+    "                 edit; default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
     "  --units SET    the units the window shows (the model keeps oilfield\n"
@@ -81,7 +103,8 @@ struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
-    std::string command; // empty: open the window; "screenshot", "write-input"
+    std::string command; // empty: open the window; "screenshot", "write-input", "edit"
+    std::string script;  // edit: the script file
     int tab = 0;
     std::string out;
     int width = 0;
@@ -107,8 +130,8 @@ bool ParseSize(const std::string& text, int& width, int& height)
 int ParseOptions(int argc, char** argv, Options& options)
 {
     int first = 1;
-    if (argc > 1 &&
-        (std::string(argv[1]) == "screenshot" || std::string(argv[1]) == "write-input")) {
+    if (argc > 1 && (std::string(argv[1]) == "screenshot" ||
+                     std::string(argv[1]) == "write-input" || std::string(argv[1]) == "edit")) {
         options.command = argv[1];
         first = 2;
     }
@@ -154,6 +177,10 @@ int ParseOptions(int argc, char** argv, Options& options)
             }
             continue;
         }
+        if (options.command == "edit" && options.script.empty() && !arg.starts_with("--")) {
+            options.script = arg;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -174,6 +201,10 @@ int ParseOptions(int argc, char** argv, Options& options)
         }
         std::fprintf(stderr, "vnhost: unknown or incomplete option '%s'\n\n%s", arg.c_str(),
                      kUsage);
+        return 2;
+    }
+    if (options.command == "edit" && options.script.empty()) {
+        std::fprintf(stderr, "vnhost: edit needs a SCRIPT file\n\n%s", kUsage);
         return 2;
     }
     if (options.command == "screenshot" && options.out.empty()) {
@@ -279,6 +310,24 @@ int WriteInput(const vnhost::ModuleApi& api, const std::string& page, int batch)
     std::printf("vnhost: wrote %s\n", input.c_str());
     return 0;
 }
+// edit: the script file's text into the module, the module's report out.
+int Edit(const vnhost::ModuleApi& api, void* window, const std::string& scriptFile)
+{
+    std::ifstream file(scriptFile, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        std::fprintf(stderr, "vnhost: cannot read the script '%s'\n", scriptFile.c_str());
+        return 2;
+    }
+    std::string report(4096, '\0');
+    const int32_t code = api.RunEditScript(window, text.str().c_str(), report.data(),
+                                           static_cast<int32_t>(report.size()));
+    report.resize(std::strlen(report.c_str()));
+    std::fprintf(code == 0 ? stdout : stderr, "vnhost: %s%s\n",
+                 code == 0 ? "" : "edit: ", report.c_str());
+    return code;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -295,7 +344,8 @@ int main(int argc, char** argv)
     }
 
     std::error_code ec;
-    if (options.command == "write-input" && !std::filesystem::is_directory(options.page, ec)) {
+    if ((options.command == "write-input" || options.command == "edit") &&
+        !std::filesystem::is_directory(options.page, ec)) {
         std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
         return 1;
     }
@@ -359,6 +409,11 @@ int main(int argc, char** argv)
         // The window is built, as the exports need the model it creates, but
         // never shown.
         const int code = WriteInput(api, page, options.batch);
+        api.Destroy(window);
+        return code;
+    }
+    if (options.command == "edit") {
+        const int code = Edit(api, window, options.script);
         api.Destroy(window);
         return code;
     }

@@ -69,6 +69,10 @@ class CRegionEditing : public CModelAccess {
     void MakeRegions();
     // Moves every control point to its fraction of its line.
     void UpdateControlPoints();
+    // Takes the lines' control-point counts from the runtime object's
+    // working copy (what the no-flow editing changed) and rebuilds the
+    // control-point vertices for them.
+    void CommitControlPointCounts();
 
     // --- Region numbering ----------------------------------------------------------
     // Renumbers the regions and moves their material columns after the radial

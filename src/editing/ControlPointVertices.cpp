@@ -90,3 +90,14 @@ void CRegionEditing::UpdateControlPoints()
         }
     }
 }
+
+void CRegionEditing::CommitControlPointCounts()
+{
+    DeleteCPPoints();
+    AREAL_CONFIG& config = VNData->ResGeometry.ArealConfig;
+    const int counts = static_cast<int>(RTData->iNumControlPoints.size());
+    for (int l = 0; l < std::min(config.iNoLines, counts); ++l)
+        config.Lines[l].iNumControlPoints =
+            std::clamp(RTData->iNumControlPoints[l], 0, vn::kMaxControlPoints);
+    MakeRegions();
+}

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 // A host without a Qt application gets one for the life of the process.
 void EnsureApplication()
@@ -125,6 +128,24 @@ int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t he
         saved = SaveImage(image, path) ? 1 : 0;
     });
     return saved;
+}
+
+int32_t CFrmMain_RunEditScript(void* frm, const char* script, char* report, int32_t reportSize)
+{
+    int32_t code = 1;
+    std::string text = "the script could not be run";
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm == nullptr || script == nullptr)
+            return;
+        code = Window(frm)->RunEditScript(script, text);
+    });
+    if (report != nullptr && reportSize > 0) {
+        const std::size_t room = static_cast<std::size_t>(reportSize) - 1;
+        const std::size_t length = std::min(room, text.size());
+        std::copy_n(text.data(), length, report);
+        report[length] = '\0';
+    }
+    return code;
 }
 
 } // extern "C"

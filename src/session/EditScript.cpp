@@ -10,7 +10,7 @@
 namespace vn {
 namespace {
 
-enum class Op { Outline, Stroke, DeleteNode, DeleteLine };
+enum class Op { Outline, Stroke, DeleteNode, DeleteLine, DeleteControlPoints };
 
 struct ScriptLine {
     int number = 0;
@@ -65,8 +65,14 @@ std::string Parse(const std::string& text, ScriptLine& parsed)
         indices = true;
         if (count != 2)
             return "delete-line needs a line number and a region number";
+    } else if (name == "delete-control-points") {
+        parsed.op = Op::DeleteControlPoints;
+        indices = true;
+        if (count != 1)
+            return "delete-control-points needs a line number";
     } else {
-        return "unknown operation '" + name + "' (outline, stroke, delete-node, delete-line)";
+        return "unknown operation '" + name +
+               "' (outline, stroke, delete-node, delete-line, delete-control-points)";
     }
     for (const std::string& word : arguments) {
         double value = 0.0;
@@ -128,6 +134,22 @@ std::string Apply(C2DCalculation& engine, const ScriptLine& line)
                 return engine.RTData->resManager.Text("ST_DELETE2");
         if (!engine.objRegionEditing.DeleteRegion(lineNo, region))
             return engine.RTData->resManager.Text("ST_VORONEL_RES_ERR_21");
+        engine.objView.DoPaint();
+        return {};
+    }
+    case Op::DeleteControlPoints: {
+        // As the no-flow editing does it: the working copy of the counts,
+        // the line's points removed there, then the counts taken over.
+        const int lineNo = static_cast<int>(v[0]);
+        const AREAL_CONFIG& config = model.ResGeometry.ArealConfig;
+        CReservoirData& rt = *engine.RTData;
+        if (lineNo >= config.iNoLines)
+            return "there is no line " + std::to_string(lineNo) + " (the model has " +
+                   std::to_string(config.iNoLines) + " lines)";
+        for (int l = 0; l < config.iNoLines; ++l)
+            rt.iNumControlPoints[l] = config.Lines[l].iNumControlPoints;
+        rt.Delete_ControlPoints(lineNo, *engine.VNData);
+        engine.objRegionEditing.CommitControlPointCounts();
         engine.objView.DoPaint();
         return {};
     }

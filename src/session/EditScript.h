@@ -28,6 +28,8 @@ struct EditScriptResult {
 //   delete-node N                   node N (from 0)
 //   delete-line L R                 line L (from 0); the merged region takes
 //                                   the material of region R (from 0)
+//   delete-control-points L         every control point of line L, which
+//                                   becomes one segment that lets fluid pass
 // Every line is read before the first one runs.
 EditScriptResult RunEditScript(C2DCalculation& engine, const std::string& script);
 

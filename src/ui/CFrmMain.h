@@ -90,6 +90,10 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // The save path of closing with the close box: the steps of OK without
     // closing. False when a file could not be written.
     bool SaveChanges();
+    // Loads the window if it has not been shown, replays an editing script
+    // on its model and, when every line applied, saves the page as OK does.
+    // Returns 0 saved, 1 refused or not saved, 2 malformed, with a report.
+    int RunEditScript(const std::string& script, std::string& report);
 
     int iCurrentHelpid() const { return m_iCurrentHelpid; }
     int iFormClosing() const { return m_iFormClosing; }
