@@ -21,6 +21,7 @@ struct ModuleApi {
     decltype(&::CFrmMain_ShowDialog) ShowDialog = nullptr;
     decltype(&::CFrmMain_Destroy) Destroy = nullptr;
     decltype(&::CFrmMain_RenderToImage) RenderToImage = nullptr;
+    decltype(&::CFrmMain_DisplayModelCheck) DisplayModelCheck = nullptr;
     decltype(&::ReadVoronelIniFile) ReadVoronelIniFile = nullptr;
     decltype(&::WriteInterfaceFile) WriteInterfaceFile = nullptr;
 };

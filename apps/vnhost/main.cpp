@@ -3,6 +3,7 @@
 // record and its services, opens the main window and reports what the module
 // handed back. Headless sub-commands render the window or drive the module's
 // exports without showing anything.
+#include "CheckCommand.h"
 #include "DefaultHostData.h"
 #include "HostRegistry.h"
 #include "ModuleApi.h"
@@ -23,6 +24,7 @@ const char* const kUsage =
     "       vnhost screenshot --page DIR --tab N --out FILE.png|.jpg [--size WxH]\n"
     "                         [--module FILE] [--units oilfield|metric]\n"
     "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
+    "       vnhost check --page DIR [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -36,8 +38,8 @@ const char* const kUsage =
     "window's minimum is enlarged to it, with a note on standard error), as\n"
     "PNG (.png) or JPEG (.jpg, .jpeg) as the file's extension names.\n"
     "\n"
-    "write-input runs headless (no window and no dialog; messages go to\n"
-    "standard error):\n"
+    "write-input and check run headless (no window and no dialog; messages go\n"
+    "to standard error):\n"
     "  write-input    reads the page's settings file voronel.set and writes\n"
     "                 the simulator input file of run N (data.set for run 0,\n"
     "                 data<N>.set otherwise) through the module's exports\n"
@@ -48,10 +50,20 @@ const char* const kUsage =
     "                 (For a page without a settings file, the test build's\n"
     "                 vn_write_input_demo --page DIR [--batch N] writes the\n"
     "                 file of a small model built in code.)\n"
+    "  check          reads the page's settings file voronel.set through the\n"
+    "                 export ReadVoronelIniFile (which, as always, also\n"
+    "                 rewrites data.set), runs the model check of the\n"
+    "                 \"Model Check\" tab and prints its tree, one line per\n"
+    "                 item indented by its level: the status [ok], [FAILED]\n"
+    "                 or [warning], the item's text and its explanation;\n"
+    "                 then the verdict. Exit code 0 when the model is valid,\n"
+    "                 1 when it is not or the page folder or its settings\n"
+    "                 file is missing or unreadable.\n"
     "  --batch N      the run number of write-input (default 0)\n"
     "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
-    "                 (created when missing, except for write-input;\n"
+    "                 (created when missing, except for write-input and\n"
+    "                 check;\n"
     "                 default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
@@ -81,7 +93,7 @@ struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
-    std::string command; // empty: open the window; "screenshot", "write-input"
+    std::string command; // empty: open the window; "screenshot", "write-input", "check"
     int tab = 0;
     std::string out;
     int width = 0;
@@ -107,8 +119,8 @@ bool ParseSize(const std::string& text, int& width, int& height)
 int ParseOptions(int argc, char** argv, Options& options)
 {
     int first = 1;
-    if (argc > 1 &&
-        (std::string(argv[1]) == "screenshot" || std::string(argv[1]) == "write-input")) {
+    if (argc > 1 && (std::string(argv[1]) == "screenshot" ||
+                     std::string(argv[1]) == "write-input" || std::string(argv[1]) == "check")) {
         options.command = argv[1];
         first = 2;
     }
@@ -295,7 +307,8 @@ int main(int argc, char** argv)
     }
 
     std::error_code ec;
-    if (options.command == "write-input" && !std::filesystem::is_directory(options.page, ec)) {
+    if ((options.command == "write-input" || options.command == "check") &&
+        !std::filesystem::is_directory(options.page, ec)) {
         std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
         return 1;
     }
@@ -359,6 +372,11 @@ int main(int argc, char** argv)
         // The window is built, as the exports need the model it creates, but
         // never shown.
         const int code = WriteInput(api, page, options.batch);
+        api.Destroy(window);
+        return code;
+    }
+    if (options.command == "check") {
+        const int code = vnhost::CheckPage(api, window, page);
         api.Destroy(window);
         return code;
     }

@@ -1,12 +1,19 @@
 #include "ui/FrmMainPending.h"
 
 #include "base/NotBuiltYet.h"
+#include "base/Platform.h"
+
+#include <string>
 
 namespace vn::ui {
-void DisplayModelCheck()
+namespace {
+void DialogNotBuiltYet(const std::string& dialog)
 {
-    vn::NotBuiltYet("DisplayModelCheck (model-check tree)");
+    vn::NotBuiltYet(dialog);
+    vn::Platform().ShowMessage("The " + dialog + " is not available in this version.",
+                               "Information", vn::MessageButtons::OK, vn::MessageIcon::Information);
 }
+} // namespace
 
 void AddRunToBatch()
 {
@@ -16,5 +23,15 @@ void AddRunToBatch()
 void MarkWellEntries()
 {
     vn::NotBuiltYet("Marking the well entries that fail their checks");
+}
+
+void OpenNodeLayerDialog()
+{
+    DialogNotBuiltYet("Node and Layer Configuration dialog");
+}
+
+void OpenRadialRegionDialog()
+{
+    DialogNotBuiltYet("Radial Region dialog");
 }
 } // namespace vn::ui

@@ -179,6 +179,40 @@ const StringTable& WinFormStrings_de()
         {"ST_VORONEL_GEN_23", "Anzahl der Läufe im Batch : "},
         {"ST_VORONEL_GEN_24", "Zum Batch hinzufügen"},
 
+        // Geometrieprüfung: Ebenen, Konvexität und radiale Region.
+        {"ST_CHK_BOTTOM_INC_OK",
+         "Die Neigung der Unterfläche von Unterschicht {0} ist in Ordnung."},
+        {"ST_CHK_BOTTOM_SURFACE", "Unterfläche Unterschicht {0}"},
+        {"ST_CHK_CONVEXITY_TIP", "Prüft, ob eine Region eine konkave Begrenzung hat."},
+        {"ST_CHK_DAMAGE_RADIUS_ERR",
+         "Der Radius der Verbundregion ist in dieser Unterschicht kleiner als der "
+         "Schädigungsradius. Vergrößern Sie entweder den Radius der Verbundregion oder "
+         "verringern Sie den Schädigungsradius."},
+        {"ST_CHK_DAMAGE_RADIUS_LAYER", "Schädigungsradius Schicht {0}"},
+        {"ST_CHK_DAMAGE_RADIUS_OK",
+         "Die Verbundregion liegt in dieser Schicht außerhalb jeder geschädigten Zone."},
+        {"ST_CHK_INCLINATIONS", "Neigung der Begrenzungsebenen"},
+        {"ST_CHK_LAYER_THICKNESS", "Schichtdicke an den Knoten"},
+        {"ST_CHK_LAYER_THICKNESS_TIP",
+         "Prüft die Tiefen an jedem Knoten und sucht nach negativen oder Nullwerten."},
+        {"ST_CHK_NODE_DEPTH_OK", "Alle Unterschichttiefen an diesem Knoten sind in Ordnung."},
+        {"ST_CHK_NODE_NUM", "Knoten {0}"},
+        {"ST_CHK_NO_DEPTH",
+         "Für die ausgewählten Knoten wurde keine Tiefe festgelegt. Öffnen Sie das Dialogfeld "
+         "Knoten und Schichten auf der Registerkarte Reservoirgeometrie und legen Sie die Tiefen "
+         "an den ausgewählten Knoten fest."},
+        {"ST_CHK_NO_RADIAL", "Keine radiale Region definiert."},
+        {"ST_CHK_PLANES_TIP", "Prüft, ob die Ebenen der Schichten richtig definiert sind."},
+        {"ST_CHK_REGION_CONVEX", "Die Region ist konvex."},
+        {"ST_CHK_THREE_NODES", "3 gültige Knoten definiert"},
+        {"ST_CHK_THREE_NODES_OK",
+         "3 gültige Knoten für die Ebenen- und Schichtdefinition gewählt."},
+        {"ST_CHK_TOP_INC_OK", "Die Neigung der Oberfläche von Unterschicht {0} ist in Ordnung."},
+        {"ST_CHK_TOP_SURFACE", "Oberfläche Unterschicht {0}"},
+        {"ST_CHK_WITHIN_ONE_REGION", "Innerhalb einer Region"},
+        {"ST_CHK_WITHIN_ONE_REGION_OK",
+         "Die Verbundregion liegt innerhalb einer einzigen Region bzw. eines einzigen Polygons."},
+
         {"ST_VORONEL_GEO_CHK_1", "Prüft die Regionsformen, die Schichttiefen usw..."},
         {"ST_VORONEL_GEO_CHK_1_1_1_ERR",
          "Wechseln Sie zur Registerkarte Reservoirgeometrie, klicken Sie auf die erste Spalte "

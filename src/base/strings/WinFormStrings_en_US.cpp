@@ -186,6 +186,35 @@ const StringTable& WinFormStrings_en_US()
         {"ST_VORONEL_GEN_23", "Number of runs in batch : "},
         {"ST_VORONEL_GEN_24", "Add to Batch"},
 
+        // Geometry check: the planes, convexity and radial-region items.
+        {"ST_CHK_BOTTOM_INC_OK", "Inclination of bottom surface of sub layer {0} is OK."},
+        {"ST_CHK_BOTTOM_SURFACE", "Bottom surface sub layer {0}"},
+        {"ST_CHK_CONVEXITY_TIP", "Checks if any region has a concave boundary."},
+        {"ST_CHK_DAMAGE_RADIUS_ERR",
+         "The composite region radius is smaller than the damage radius in this sub layer. "
+         "Either increase the composite region radius or decrease the damage region radius."},
+        {"ST_CHK_DAMAGE_RADIUS_LAYER", "Damage radius Layer {0}"},
+        {"ST_CHK_DAMAGE_RADIUS_OK",
+         "The composite region is outside any damage region in this layer."},
+        {"ST_CHK_INCLINATIONS", "Bounding Plane Inclinations"},
+        {"ST_CHK_LAYER_THICKNESS", "Layer Thickness at Nodes"},
+        {"ST_CHK_LAYER_THICKNESS_TIP",
+         "Checks the depths at each node and looks for negative or zero values."},
+        {"ST_CHK_NODE_DEPTH_OK", "All sub layer depths OK for this node."},
+        {"ST_CHK_NODE_NUM", "Node {0}"},
+        {"ST_CHK_NO_DEPTH",
+         "No depth has been set for the selected nodes. Open the Node and Layer dialog box in "
+         "the Reservoir Geometry tab and set the depths at the selected nodes."},
+        {"ST_CHK_NO_RADIAL", "No radial region defined."},
+        {"ST_CHK_PLANES_TIP", "Checks if the plane definitions for layers are OK."},
+        {"ST_CHK_REGION_CONVEX", "Region is convex."},
+        {"ST_CHK_THREE_NODES", "3 valid nodes defined"},
+        {"ST_CHK_THREE_NODES_OK", "3 valid nodes chosen for plane and layer definitions."},
+        {"ST_CHK_TOP_INC_OK", "Inclination of top surface of layer sub {0} is OK."},
+        {"ST_CHK_TOP_SURFACE", "Top surface sub layer {0}"},
+        {"ST_CHK_WITHIN_ONE_REGION", "Within one region"},
+        {"ST_CHK_WITHIN_ONE_REGION_OK", "The composite region is within a single region/polygon."},
+
         // Geometry check.
         {"ST_VORONEL_GEO_CHK_1", "Checks the region shapes, the layer depths etc..."},
         {"ST_VORONEL_GEO_CHK_1_1_1_ERR",
