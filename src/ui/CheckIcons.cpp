@@ -34,9 +34,8 @@ void Warning(QPainter& p)
     p.drawLine(QPointF(8.0, 5.5), QPointF(8.0, 10.0));
     p.drawPoint(QPointF(8.0, 12.5));
 }
-} // namespace
 
-QIcon CheckIcon(CheckImage image)
+QIcon DrawCheckIcon(CheckImage image)
 {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
@@ -55,5 +54,15 @@ QIcon CheckIcon(CheckImage image)
     }
     p.end();
     return QIcon(pixmap);
+}
+} // namespace
+
+QIcon CheckIcon(CheckImage image)
+{
+    // Drawn once: a tree of a large model shows a picture on every item.
+    static const QIcon icons[] = {DrawCheckIcon(CheckImage::Passed),
+                                  DrawCheckIcon(CheckImage::Failed),
+                                  DrawCheckIcon(CheckImage::Warning)};
+    return icons[static_cast<int>(image)];
 }
 } // namespace vn::ui

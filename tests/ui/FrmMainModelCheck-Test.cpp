@@ -245,3 +245,40 @@ TEST_F(FrmMainModelCheckTest, CheckAllParametersSetsTheMarkAndWritesBothFiles)
     EXPECT_TRUE(std::filesystem::exists(page / "data.set"));
     EXPECT_TRUE(std::filesystem::exists(page / "voronel.set"));
 }
+
+// The tab as the user sees it with a failed item clicked: the tree opened at
+// the failure with the cross beside it and the explanation in the details
+// box. The picture is kept in the build tree to be looked at.
+TEST_F(FrmMainModelCheckTest, PictureOfTheTabShowsTheSelectedFailure)
+{
+    VORONEL_GEOMETRY& geometry = model().ResGeometry;
+    for (int i = 0; i < geometry.iNumNodes; ++i)
+        if (geometry.Area[i].selected) {
+            geometry.Area[i].selected = false;
+            break;
+        }
+    SelectTab(kModelCheckTab);
+    QTreeWidgetItem* item = Item({"Reservoir Geometry", "Planes", "3 valid nodes defined"});
+    ASSERT_NE(item, nullptr);
+    Tree()->setCurrentItem(item);
+    Click(item);
+    QApplication::processEvents();
+    EXPECT_EQ(Details(), item->toolTip(0).toStdString());
+    EXPECT_TRUE(Item({"Reservoir Geometry", "Planes"})->isExpanded());
+
+    const QImage picture = window->grab().toImage();
+    std::filesystem::create_directories(VN_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(VN_SCREENSHOT_DIR "/model_check_tab.png"));
+    // The cross is drawn beside the failed group above the item (whose row is
+    // not tinted by the selection): red dominates somewhere in its row.
+    const QRect row = Tree()->visualItemRect(item->parent());
+    ASSERT_TRUE(row.isValid());
+    const QImage tree = Tree()->viewport()->grab().toImage();
+    bool red = false;
+    for (int x = row.left(); x < row.left() + 40 && x < tree.width(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            const QColor c = tree.pixelColor(x, y);
+            red = red || (c.red() > 150 && c.green() < 80 && c.blue() < 80);
+        }
+    EXPECT_TRUE(red);
+}
