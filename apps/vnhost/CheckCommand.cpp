@@ -1,11 +1,11 @@
 #include "CheckCommand.h"
 
+#include "PageSettings.h"
+
 #include <cstdio>
 
 namespace vnhost {
 namespace {
-constexpr double kSimulationTime = 100.0; // hours
-
 const char* Status(int image)
 {
     switch (image) {
@@ -53,22 +53,11 @@ std::string CheckItemLine(int depth, int image, const std::string& text,
     return line;
 }
 
-int CheckPage(const ModuleApi& api, void* window, const std::string& page)
+int CheckPage(const ModuleApi& api, void* window, const std::string& page, double simulationTime)
 {
-    const std::string settings = page + "voronel.set";
-    if (std::FILE* file = std::fopen(settings.c_str(), "rb"))
-        std::fclose(file);
-    else {
-        std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
-        return 1;
-    }
     VORONELVariables flags{};
-    flags.dSimTime = kSimulationTime;
-    api.ReadVoronelIniFile(&flags);
-    if (!flags.bVoronelDataInit) {
-        std::fprintf(stderr, "vnhost: the settings file %s could not be read\n", settings.c_str());
+    if (ReadPageSettings(api, page, simulationTime, flags) != PageSettings::Read)
         return 1;
-    }
     std::printf("Model check of %s\n", page.c_str());
     return api.DisplayModelCheck(window, PrintItem, nullptr) == 1 ? 0 : 1;
 }

@@ -15,5 +15,5 @@ std::string CheckItemLine(int depth, int image, const std::string& text,
 // Reads the page's settings file through the exports, runs the model check
 // of the window and prints its tree and verdict. Exit code 0 when the model
 // is valid, 1 when it is not or the settings file cannot be read.
-int CheckPage(const ModuleApi& api, void* window, const std::string& page);
+int CheckPage(const ModuleApi& api, void* window, const std::string& page, double simulationTime);
 } // namespace vnhost

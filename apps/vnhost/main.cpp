@@ -7,6 +7,7 @@
 #include "DefaultHostData.h"
 #include "HostRegistry.h"
 #include "ModuleApi.h"
+#include "PageSettings.h"
 #include "PictureFile.h"
 
 #include <charconv>
@@ -262,19 +263,13 @@ FileIdentity IdentityOf(const std::string& path)
 // whole, so a written file is a new file; on failure the one before stays.
 int WriteInput(const vnhost::ModuleApi& api, const std::string& page, int batch)
 {
-    const std::string settings = page + "voronel.set";
     const std::string input =
         page + (batch == 0 ? "data.set" : "data" + std::to_string(batch) + ".set");
-    if (!IdentityOf(settings).exists) {
-        std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
-        return 1;
-    }
     VORONELVariables flags{};
-    flags.dSimTime = kSimulationTime;
-    api.ReadVoronelIniFile(&flags);
-    if (!flags.bVoronelDataInit) {
-        std::fprintf(stderr, "vnhost: the settings file %s could not be read\n", settings.c_str());
-        PrintFlags(flags);
+    const vnhost::PageSettings read = vnhost::ReadPageSettings(api, page, kSimulationTime, flags);
+    if (read != vnhost::PageSettings::Read) {
+        if (read == vnhost::PageSettings::Unreadable)
+            PrintFlags(flags);
         return 1;
     }
     const FileIdentity before = IdentityOf(input);
@@ -376,7 +371,7 @@ int main(int argc, char** argv)
         return code;
     }
     if (options.command == "check") {
-        const int code = vnhost::CheckPage(api, window, page);
+        const int code = vnhost::CheckPage(api, window, page, kSimulationTime);
         api.Destroy(window);
         return code;
     }
