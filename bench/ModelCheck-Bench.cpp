@@ -1,8 +1,9 @@
 // Times the full model check of the largest model: 99 regions, 1000 nodes,
-// 31 sub-layers whose planes dip gently, damage zones in every other
-// sub-layer and a vertical well. ModelCheck builds the tree as data, as every
-// check runs; ModelCheckTab also shows it in the window's "Model Check" tab,
-// which is what a visit of the tab costs.
+// 31 sub-layers whose planes dip gently, materials that differ by region,
+// damage zones in every other sub-layer and a vertical well. The model is
+// valid, so every check runs to its end. ModelCheck builds the tree as data;
+// ModelCheckTab also shows it in the window's "Model Check" tab, which is
+// what every visit of the tab costs.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
 #include "engine/C2DCalculation.h"
@@ -40,6 +41,10 @@ void BuildCheckedModel(C2DCalculation& engine)
     }
     for (int k = 0; k < vn::kMaxSubLayers; k += 2)
         model.MaterialProperties.Well[k].dDamageRadius = 2.0;
+    // Porosities that differ from region to region and stay below 1.
+    for (int column = 0; column < model.MaterialColumnsInUse(); ++column)
+        for (int k = 0; k < vn::kMaxSubLayers; ++k)
+            model.MaterialProperties.Regional(k, column).dPorosity = 0.05 + 0.004 * column;
     if (chosen != 3 || !engine.objLayers.CalculatePlanes(1))
         std::abort();
 }
