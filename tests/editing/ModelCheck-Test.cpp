@@ -315,3 +315,19 @@ TEST_F(ModelCheckTest, PlaneInclinationLimitIsInclusive)
         EXPECT_EQ(base->image == CheckImage::Passed, c.passes) << c.degrees;
     }
 }
+
+TEST_F(ModelCheckTest, TreeSpeaksTheUserInterfaceCulture)
+{
+    SetCultureOverride("de-DE");
+    geometry.Area[3].selected = false;
+    const ModelCheckTree tree = Run();
+    SetCultureOverride("");
+    EXPECT_EQ(tree.items[0].text, "Reservoirgeometrie");
+    const CheckNode* three =
+        Find(tree, {"Reservoirgeometrie", "Ebenen", "3 gültige Knoten definiert"});
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->image, CheckImage::Failed);
+    EXPECT_NE(
+        Find(tree, {"Reservoirgeometrie", "Ebenen", "Schichtdicke an den Knoten", "Knoten 6"}),
+        nullptr);
+}
