@@ -90,6 +90,8 @@ class CModelCheck : public CModelAccess {
     bool Fail(CheckNode& node, const std::string& text, const char* hintKey,
               CheckTarget target) const;
     bool Pass(CheckNode& node, std::string text) const;
+    // Marks a failed item with ExpandNode; returns whether it passed.
+    bool Marked(CheckNode& node, bool passed) const;
     // The planes of sub-layer tops (and the base) lie strictly one below the
     // other at every node, each with a usable normal.
     bool PlanesInOrder() const;

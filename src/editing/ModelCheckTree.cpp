@@ -31,6 +31,13 @@ bool CModelCheck::Pass(CheckNode& node, std::string text) const
     return true;
 }
 
+bool CModelCheck::Marked(CheckNode& node, bool passed) const
+{
+    if (!passed)
+        ExpandNode(node);
+    return passed;
+}
+
 void CModelCheck::ExpandNode(CheckNode& node) const
 {
     node.image = CheckImage::Failed;
@@ -86,22 +93,12 @@ bool CModelCheck::bCheckReservoirGeometry(CheckNode& node)
     const bool vertical = VNData->WellConfig.iOrientation == 0;
     // Every item, the radial region's included, marks its own failure and
     // counts in the branch's result.
-    bool passed = true;
-    if (!bCheckPlanes(planes)) {
-        ExpandNode(planes);
-        passed = false;
-    }
-    if (!bCheckForConvexity(convexity)) {
-        ExpandNode(convexity);
-        passed = false;
-    }
+    bool passed = Marked(planes, bCheckPlanes(planes));
+    passed = Marked(convexity, bCheckForConvexity(convexity)) && passed;
     if (vertical) {
         CheckNode& radial = node.AddChild(Text("ST_RADIAL_REGION"));
         radial.toolTip = Text("ST_VORONEL_GEO_CHK_1_3");
-        if (!bCheckRadialRegion(radial)) {
-            ExpandNode(radial);
-            passed = false;
-        }
+        passed = Marked(radial, bCheckRadialRegion(radial)) && passed;
     }
     return passed;
 }

@@ -22,15 +22,8 @@ bool CModelCheck::bCheckPlanes(CheckNode& node)
         threeNodes.expanded = true;
         passed = false;
     }
-    if (!bCheckLayers(thickness)) {
-        ExpandNode(thickness);
-        passed = false;
-    }
-    if (!bCheckPlaneInclinations(inclinations)) {
-        ExpandNode(inclinations);
-        passed = false;
-    }
-    return passed;
+    passed = Marked(thickness, bCheckLayers(thickness)) && passed;
+    return Marked(inclinations, bCheckPlaneInclinations(inclinations)) && passed;
 }
 
 bool CModelCheck::bCheckLayers(CheckNode& node)

@@ -206,8 +206,7 @@ TEST_F(ModelCheckTest, EachFaultFailsItsOwnItem)
     };
     for (const auto& c : cases) {
         ModelCheckTest& t = *this;
-        MakeModel({50, 50});
-        VerticalWell(200, 500);
+        Rebuild();
         c.arrange(t);
         const ModelCheckTree tree = Run();
         EXPECT_FALSE(valid) << c.name;
@@ -235,10 +234,6 @@ TEST_F(ModelCheckTest, EachFaultFailsItsOwnItem)
                 EXPECT_EQ(branch.image, CheckImage::Passed) << c.name << " " << branch.text;
             }
         }
-        // Models are rebuilt from scratch for the next case.
-        geometry.iNumRadialRegions = 1;
-        geometry.dRegionWidths.fill(0.0);
-        model.MaterialProperties.Well = {};
     }
 }
 

@@ -9,8 +9,13 @@
 // vertical well in the west region: a model that passes every check.
 class ModelCheckFixture : public WellFixture {
   public: // the tables of cases arrange their models through the fixture
-    ModelCheckFixture()
+    ModelCheckFixture() { Rebuild(); }
+
+    // The valid model again, without a radial composite zone.
+    void Rebuild()
     {
+        geometry.iNumRadialRegions = 1;
+        geometry.dRegionWidths.fill(0.0);
         MakeModel({50, 50});
         VerticalWell(200, 500);
     }

@@ -62,14 +62,11 @@ TEST_F(QuickGeometryCheckTest, EachConditionGivesItsCode)
     };
     for (const auto& c : cases) {
         QuickGeometryCheckTest& t = *this;
-        MakeModel({50, 50});
-        VerticalWell(200, 500);
+        Rebuild();
         c.arrange(t);
         std::string errors;
         EXPECT_EQ(engine.objModelCheck.CheckGeometry(errors), c.code) << c.name;
         EXPECT_EQ(errors.empty(), c.code != CModelCheck::kConcaveRegion) << c.name;
-        geometry.iNumRadialRegions = 1;
-        geometry.dRegionWidths.fill(0.0);
     }
 }
 
