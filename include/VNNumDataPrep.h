@@ -289,7 +289,8 @@ VN_EXPORT void CFrmMain_Destroy(void* frm);
  * brings the window's "Model Check" tab forward), sets bVoronelDataValid to
  * its verdict and, with a closed outline, writes the simulator input file and
  * (unless a batch is being set up) the settings file whatever the verdict.
- * Returns 1 when the model is valid, 0 when it is not. */
+ * Returns 1 when the model is valid and its files were written, 0 otherwise
+ * (a file that could not be written also clears bVoronelDataValid). */
 VN_EXPORT int32_t CFrmMain_CheckAllParameters(void* frm);
 /* One item of the model-check tree: depth 0 for the three branches (reservoir
  * geometry, well configuration, material properties), one more per level

@@ -96,7 +96,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     bool DisplayModelCheck();
     // The host's check before the simulator runs: the tree's verdict in the
     // valid mark (a failing model brings the "Model Check" tab forward), then
-    // the simulator input and settings files are written whatever it is.
+    // the simulator input and settings files are written whatever it is. A
+    // file that cannot be written clears the mark and gives false.
     bool CheckAllParameters();
     // The tree last shown.
     const ModelCheckTree& LastModelCheck() const { return m_modelCheck; }

@@ -84,8 +84,12 @@ bool CFrmMain::CheckAllParameters()
             show();
     }
     // Both files are written whatever the verdict; the valid mark tells the
-    // host whether the simulator may run.
-    vn::WriteModelFiles();
+    // host whether the simulator may run. Without its input file (the error
+    // has been shown) it may not.
+    if (!vn::WriteModelFiles()) {
+        RTData->bVoronelDataValid = false;
+        return false;
+    }
     return valid;
 }
 

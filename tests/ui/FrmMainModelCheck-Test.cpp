@@ -282,3 +282,14 @@ TEST_F(FrmMainModelCheckTest, PictureOfTheTabShowsTheSelectedFailure)
         }
     EXPECT_TRUE(red);
 }
+
+TEST_F(FrmMainModelCheckTest, UnwrittenInputFileLeavesTheModelNotValid)
+{
+    std::filesystem::remove_all(page);
+    EXPECT_FALSE(window->CheckAllParameters());
+    EXPECT_FALSE(rt().bVoronelDataValid);
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().caption, "Error");
+    // The tree itself found nothing wrong.
+    EXPECT_EQ(Details(), "The model definition is valid.");
+}
