@@ -118,14 +118,6 @@ void BuildModel(C2DCalculation& engine, CReservoirData& rt, VNResData& model)
         WELLBORE_MATERIAL_PROPS& w = model.MaterialProperties.Well[s];
         w = WELLBORE_MATERIAL_PROPS{};
     }
-    // The damage zone around the well in the pay: 1.5 ft at 30 md.
-    WELLBORE_MATERIAL_PROPS& damage = model.MaterialProperties.Well[1];
-    damage.dDamageRadius = 1.5;
-    damage.dDamagePerm = 30.0;
-    damage.dMechSkin = 5.776;
-    damage.dDamagePermX = 30.0;
-    damage.dDamagePermY = 30.0;
-    damage.dDamagePermZ = 3.0;
     engine.objLayers.bVerticalMeshRefinement.fill(false);
     engine.objLayers.bVerticalMeshRefinement[1] = true;
 
@@ -144,6 +136,18 @@ void BuildModel(C2DCalculation& engine, CReservoirData& rt, VNResData& model)
     well.perforations[0] = PERFORATION{35.0, 60.0};
     well.perforations[1] = PERFORATION{75.0, 100.0};
     rt.iWellRegion = 0;
+
+    // The damage zone around the well in the pay: skin 5.776 over 1.5 ft.
+    // Its permeabilities are the ones skin and radius give at the well, as
+    // the window and the model check derive them, so that the page reads
+    // and writes back unchanged.
+    // The layer's dip at the well enters them: the planes come first, fitted
+    // as the simulator input file fits them.
+    WELLBORE_MATERIAL_PROPS& damage = model.MaterialProperties.Well[1];
+    damage.dMechSkin = 5.776;
+    damage.dDamageRadius = 1.5;
+    engine.objLayers.CalculatePlanes(2);
+    engine.objMaterials.CalculateKD(damage.dDamageRadius, 1);
 
     rt.szMapFileName = "No-map-file";
     rt.bUsingMap = false;

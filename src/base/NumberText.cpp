@@ -165,6 +165,14 @@ NumberFormat UserNumberFormat()
     return CultureNumberFormat(CurrentCulture());
 }
 
+std::string WithDecimalSeparator(std::string text, const NumberFormat& format)
+{
+    if (format.decimalSeparator != ".")
+        if (const std::size_t dot = text.find('.'); dot != std::string::npos)
+            text.replace(dot, 1, format.decimalSeparator);
+    return text;
+}
+
 std::optional<double> ParseNumber(std::string_view text, const NumberFormat& format)
 {
     Cursor cur(text);

@@ -41,6 +41,9 @@ int ParseInteger(std::string_view text);
 // trailing fractional zeros when the decimal exponent lies in [-5, digits),
 // otherwise mantissa, 'e', sign and at least two exponent digits (1.2e+06).
 std::string FormatGeneral(double value, int digits, const NumberFormat& format);
+// A number written with '.' as decimal point (std::to_chars) given the
+// decimal separator of `format`.
+std::string WithDecimalSeparator(std::string text, const NumberFormat& format);
 // Exponent form: one digit, the separator, exactly four decimals, 'e', sign
 // and at least three exponent digits (1.2345e+004).
 std::string FormatExponent4(double value, const NumberFormat& format);

@@ -55,9 +55,22 @@ class CUnitConversion {
 
     // --- Reading values -----------------------------------------------------
 
-    // A typed value in the user's regional settings, converted to internal
-    // units with title `iUnits`. Text that does not parse, and magnitudes
-    // outside the normal single-precision range, give 0 before conversion.
+    // What a typed text gives: its value in internal units, or, when it gives
+    // none, the message-table key of the reason.
+    struct TypedValue {
+        std::optional<double> value;
+        std::string_view faultKey;
+    };
+    static constexpr std::string_view kNotANumberKey = "ST_VALUE_NOT_A_NUMBER";
+    static constexpr std::string_view kTooLargeKey = "ST_VALUE_TOO_LARGE";
+    // A typed value in the user's regional settings converted to internal
+    // units with title `iUnits`. Text that does not parse is not a number; a
+    // magnitude above the single-precision range, or one whose conversion
+    // leaves the range of double, is too large. A magnitude below the normal
+    // single-precision range reads as 0.
+    static TypedValue ReadTypedValue(std::string_view szText, int iUnits);
+    // ReadTypedValue for callers that take a number in every case: a text
+    // that gives no value counts as a typed 0.
     static double fValidateForDoubleValue(std::string_view szText, int iUnits);
     // A number in the user's regional settings, every number style accepted;
     // 0 for text that does not parse.

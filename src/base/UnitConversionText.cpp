@@ -38,11 +38,7 @@ std::string FormatUserValue(DisplayForm form, double userValue, const vn::Number
         break;
     }
     // Trimmed in the fixed form, then given the user's decimal separator.
-    text = CUnitConversion::RemoveExpZeros(text);
-    if (format.decimalSeparator != ".")
-        if (const std::size_t dot = text.find('.'); dot != std::string::npos)
-            text.replace(dot, 1, format.decimalSeparator);
-    return text;
+    return vn::WithDecimalSeparator(CUnitConversion::RemoveExpZeros(text), format);
 }
 } // namespace
 
@@ -61,13 +57,25 @@ int CUnitConversion::ConvertStringToInt(std::string_view szText)
     return vn::ParseInteger(szText);
 }
 
+CUnitConversion::TypedValue CUnitConversion::ReadTypedValue(std::string_view szText, int iUnits)
+{
+    const std::optional<double> parsed = vn::ParseNumber(szText, vn::UserNumberFormat());
+    if (!parsed)
+        return {std::nullopt, kNotANumberKey};
+    const double magnitude = std::fabs(*parsed);
+    if (magnitude > kLargestTyped)
+        return {std::nullopt, kTooLargeKey};
+    const double typed = magnitude < kSmallestTyped ? 0.0 : *parsed;
+    const double internal = fConvertUserToInternalUnit(bGetTitleData(iUnits), typed);
+    if (!std::isfinite(internal))
+        return {std::nullopt, kTooLargeKey};
+    return {internal, {}};
+}
+
 double CUnitConversion::fValidateForDoubleValue(std::string_view szText, int iUnits)
 {
-    double value = dValidateValue(szText);
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= kSmallestTyped && magnitude <= kLargestTyped))
-        value = 0.0;
-    return fConvertUserToInternalUnit(bGetTitleData(iUnits), value);
+    const TypedValue typed = ReadTypedValue(szText, iUnits);
+    return typed.value ? *typed.value : fConvertUserToInternalUnit(bGetTitleData(iUnits), 0.0);
 }
 
 std::string CUnitConversion::DisplayParameterText(int iParameterID, double fParam)

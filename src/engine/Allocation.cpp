@@ -1,5 +1,6 @@
 #include "base/HandleError.h"
 #include "engine/C2DCalculation.h"
+#include "model/records/LineTables.h"
 
 #include <algorithm>
 #include <new>
@@ -49,32 +50,7 @@ bool C2DCalculation::bAllocateReservoirDataArrays()
 
 bool C2DCalculation::bReAllocLines(int newCapacity)
 {
-    auto& lines = VNData->ResGeometry.ArealConfig.Lines;
-    const int current = RTData->iCurrentMaxLines;
-    if (newCapacity <= current)
-        return true;
-    std::vector<AREAL_LINE> grownLines;
-    std::vector<int32_t> grownCounts;
-    std::vector<std::array<int32_t, vn::kNoFlowRowWidth>> grownNoFlow;
-    try {
-        grownLines.assign(static_cast<std::size_t>(newCapacity), AREAL_LINE{});
-        grownCounts.assign(static_cast<std::size_t>(newCapacity), 0);
-        grownNoFlow.assign(static_cast<std::size_t>(newCapacity), {});
-    } catch (const std::bad_alloc&) {
-        bHandleError(101, kMemoryAllocationError);
-        return false;
-    }
-    const auto keep = static_cast<std::size_t>(current);
-    std::copy_n(lines.begin(), std::min(keep, lines.size()), grownLines.begin());
-    std::copy_n(RTData->iNumControlPoints.begin(), std::min(keep, RTData->iNumControlPoints.size()),
-                grownCounts.begin());
-    lines = std::move(grownLines);
-    RTData->iNumControlPoints = std::move(grownCounts);
-    // The work table starts empty: it is rebuilt whenever the simulator input
-    // is written.
-    RTData->NoFlowCPs = std::move(grownNoFlow);
-    RTData->iCurrentMaxLines = newCapacity;
-    return true;
+    return vn::GrowLineTables(*VNData, *RTData, newCapacity);
 }
 
 bool C2DCalculation::bReAllocRegions(int /*newCapacity*/)

@@ -3,6 +3,7 @@
 #include "VNNumDataPrep.h"
 #include "editing/CHitTests.h"
 #include "editing/CModelCheck.h"
+#include "editing/CRegionEditing.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
 #include "model/records/CReservoirData.h"
@@ -19,9 +20,9 @@
 
 // The model engine: owns the model's tables for the whole process and the
 // subsystems that work on them (the model's geometry, the view window, the
-// hit tests, the layers, the well, the materials and the model check), builds, allocates and
-// initialises the model, and runs the operations that span several
-// subsystems.
+// hit tests, the layers, the well, the materials, the region editing and the
+// model check), builds, allocates and initialises the model, and runs the
+// operations that span several subsystems.
 class C2DCalculation {
   public:
     C2DCalculation(RESERVOIR_COPY1* hostRecord, CReservoirData* rtData, VNResData* vnData,
@@ -66,6 +67,11 @@ class C2DCalculation {
     // The pending standard shape (iStandardShape) on the current window, the
     // well at its centre; false when nodes exist or no shape was made.
     bool CreateStandardShape();
+    // An outline through the given world points, in order, closed and made
+    // the model's one region: nodes exactly at the points (no grid, no
+    // pixels). False, with nothing changed, when the model has nodes or the
+    // points do not make a simple polygon of 3 to 1000 distinct corners.
+    bool CreateOutline(const std::vector<VECTOR2D>& points);
     // Vertex offsets of shape 1..5 (triangle .. octagon) around the centre.
     static std::vector<VECTOR2D> StandardShapeVertices(int iShape, double dRadius);
 
@@ -85,6 +91,7 @@ class C2DCalculation {
     CLayers objLayers{Model, objGeometry};
     CWell objWell{Model, objGeometry, objLayers};
     CMaterials objMaterials{Model, objLayers, objWell};
+    CRegionEditing objRegionEditing{Model, objView, objGeometry, objHitTests};
     CModelCheck objModelCheck{Model, objGeometry, objHitTests, objLayers, objWell, objMaterials};
 
     // The host's current layer, taken when the window is accepted.

@@ -1,6 +1,8 @@
 // Outline nodes from pointer positions and the five standard outline shapes.
 #include "engine/C2DCalculation.h"
 
+#include "model/geometry/PlanarPredicates.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <numbers>
 
 namespace {
-constexpr int kOutlineNode = 2;
 constexpr double kRadiusFraction = 0.9;
 constexpr double kDefaultThicknessFraction = 0.1;
 
@@ -41,7 +42,7 @@ void C2DCalculation::SetReservoirGeometry(int i, int iX, int iY)
     if (i < 0 || i >= vn::kMaxNodes)
         return;
     NODE& node = VNData->ResGeometry.Area[i];
-    node.iType = kOutlineNode;
+    node.iType = vn::kOutlineNode;
     node.id = i + 1;
     node.ptScreen = IPOINT{To16Bit(iX), To16Bit(iY)};
     objView.Trans2World(iX, iY, node.x, node.y);
@@ -182,5 +183,69 @@ bool C2DCalculation::CreateStandardShape()
     objView.DoPaint();
     if (m_pPanel != nullptr)
         m_pPanel->Focus();
+    return true;
+}
+
+namespace {
+// The points, in order, make a simple polygon with an area: no corner
+// repeats, no edge meets another one except its neighbours at their shared
+// corners, and no corner folds its edges back onto each other.
+bool SimplePolygon(const std::vector<VECTOR2D>& points)
+{
+    using vn::planar::WPoint;
+    const std::size_t n = points.size();
+    std::vector<WPoint> corners;
+    for (const VECTOR2D& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+        corners.push_back(WPoint{p.x, p.y});
+    }
+    if (vn::planar::TwiceSignedArea(corners) == 0.0)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const WPoint& a = corners[i];
+        const WPoint& b = corners[(i + 1) % n];
+        const WPoint& c = corners[(i + 2) % n];
+        if (a.x == b.x && a.y == b.y)
+            return false;
+        const bool foldsBack = vn::planar::Turn(b, a, c) == 0 &&
+                               (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
+        if (foldsBack)
+            return false;
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue; // the closing edge is a neighbour of edge 0
+            if (vn::planar::SegmentsMeet(a, b, corners[j], corners[(j + 1) % n]))
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool C2DCalculation::CreateOutline(const std::vector<VECTOR2D>& points)
+{
+    VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
+    std::vector<RESERVOIR_REGION>& regions = VNData->ReservoirAreal.Regions;
+    if (geometry.iNumNodes != 0 || regions.empty() || points.size() < 3 ||
+        points.size() > static_cast<std::size_t>(vn::kMaxNodes) || !SimplePolygon(points))
+        return false;
+    RESERVOIR_REGION& outline = regions[0];
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        NODE& node = geometry.Area[i];
+        node.iType = vn::kOutlineNode;
+        node.id = static_cast<int32_t>(i) + 1;
+        node.x = points[i].x;
+        node.y = points[i].y;
+        objView.Trans2Screen(node.x, node.y, node.ptScreen.x, node.ptScreen.y);
+        outline.Nodes[i] = static_cast<int32_t>(i);
+    }
+    outline.iNumNodes = static_cast<int32_t>(points.size());
+    outline.id = geometry.iNumRadialRegions;
+    outline.iColourIndex.fill(0);
+    geometry.iNumNodes = static_cast<int32_t>(points.size());
+    geometry.bDrawn = true;
+    VNData->ReservoirAreal.iNumRegions = 1;
+    SetStandardThickness();
     return true;
 }

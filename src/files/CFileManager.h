@@ -115,7 +115,8 @@ class CFileManager {
     // process's current folder).
     bool PageFolderGiven();
     // Shows one error for a file that could not be written: the writer's
-    // message, then the file's path and the reason.
+    // message, then the file's path and the reason. Nothing while the reader
+    // refreshes the files after a read (m_bQuietWrites).
     void ReportWriteFailure(const char* messageKey, const std::string& path,
                             const std::string& reason) const;
     // A little more than the length of the model's text.
@@ -158,4 +159,5 @@ class CFileManager {
     C2DCalculation* m_engine;
     CReservoirData* m_rtData;
     VNResData* m_vnData;
+    bool m_bQuietWrites = false;
 };

@@ -74,6 +74,10 @@ bool CFileManager::ReadVoronelIniText(std::string_view text)
     // The file holds the plan view: the view is the plan before anything is
     // written again.
     m_rtData->bElevation = false;
+    // The files written after a read only refresh what was read: a failure
+    // there is reported by the write the host or the user asks for next, so
+    // that one failure of a file shows one message.
+    m_bQuietWrites = true;
     if (rewriteSettings)
         WriteVoronelIniFile();
     m_rtData->bVoronelDataInit = true;
@@ -81,9 +85,9 @@ bool CFileManager::ReadVoronelIniText(std::string_view text)
     m_engine->objView.AssignColoursToRegionsByIndex();
     m_engine->SaveCurrentModel();
     m_engine->objView.ZoomExtents();
-    // A failure to write the simulator input is reported by the writer; the
-    // model as read stays valid.
+    // A failure to write the simulator input leaves the model as read valid.
     WriteInterfaceFile(0);
+    m_bQuietWrites = false;
     return true;
 }
 

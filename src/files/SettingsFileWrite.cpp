@@ -65,6 +65,8 @@ bool CFileManager::WriteVoronelIniFile()
 void CFileManager::ReportWriteFailure(const char* messageKey, const std::string& path,
                                       const std::string& reason) const
 {
+    if (m_bQuietWrites)
+        return;
     try {
         vn::Platform().ShowMessage(
             vn::WriteFailureText(m_rtData->resManager.Text(messageKey), path, reason),

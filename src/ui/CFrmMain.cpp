@@ -51,6 +51,7 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
     // The texts are localised as soon as the controls exist, so that the
     // window speaks the user's language before it is shown.
     LocaliseTexts();
+    ShowNotYetTips();
     m_iCurrentHelpid = HelpTopicOfTab(tbCtlVoronel->currentIndex());
 
     ConstructModel(record, m_drawingPanel);
@@ -132,9 +133,14 @@ void CFrmMain::LocaliseTexts()
     if (!CultureNeedsLocalisation())
         return;
     vn::LoadResourceString(this, "CFrmMain");
+    // A toolbar shows its items' tool-tips; the overflow menu of a toolbar
+    // too narrow for its items shows their texts, localised from the same
+    // entry.
     for (QToolBar* strip : {toolStrip1, toolStrip2, toolStrip3})
-        for (QAction* item : strip->actions())
+        for (QAction* item : strip->actions()) {
             LoadResourceString(item, 1, "CFrmMain");
+            LoadResourceString(item, 2, "CFrmMain");
+        }
     for (QAction* item : objContextMenu->actions()) {
         LoadResourceString(item, 2, "CFrmMain");
         QMenu* sub = item->menu();
@@ -210,10 +216,13 @@ void CFrmMain::chkSnap_CheckedChanged(bool checked)
 void CFrmMain::txtSnapGridSpacing_TextChanged()
 {
     C2DCalculation& engine = *objC2DCalculation;
-    const double spacing = vn::fGetDialogValue(txtSnapGridSpacing, vn::kTitleLength);
-    if (spacing > 0.0) {
-        engine.objView.dSnapGridSpacing = spacing;
-    } else if (!txtSnapGridSpacing->text().isEmpty()) {
+    // A text that gives no value is marked and leaves the spacing in force.
+    const std::optional<double> spacing = vn::ui::TypedValue(txtSnapGridSpacing, vn::kTitleLength);
+    if (!spacing)
+        return;
+    if (*spacing > 0.0) {
+        engine.objView.dSnapGridSpacing = *spacing;
+    } else {
         // A zero or negative spacing is refused: the box gets the spacing
         // in force back.
         const bool wasWriting = bTextChanged;
@@ -273,7 +282,7 @@ void CFrmMain::tbCtlVoronel_SelectedIndexChanged(int index)
         m_iCurrentHelpid = HelpTopicOfTab(index);
         switch (index) {
         case 0:
-            AssignRegionColours();
+            objC2DCalculation->objView.AssignRegionColours();
             SetUpViewLayer();
             CFrmMain_Resize();
             break;

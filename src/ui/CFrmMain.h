@@ -136,6 +136,9 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // --- Life cycle (CFrmMain.cpp) -------------------------------------------
     void CFrmMain_Load();
     void LocaliseTexts();
+    // Appends "not available yet" to the tool-tip of every toolbar and menu
+    // item whose feature a later change builds.
+    void ShowNotYetTips();
     void btnOK_Click();
     void btnCancel_Click();
     void tbCtlVoronel_SelectedIndexChanged(int index);
@@ -209,7 +212,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void RegionColoursOff();
     void RegionColoursByIndex();
     void RegionColoursByMaterial();
-    void AssignRegionColours();
     void CloseReservoir();
 
     // --- Controls ----------------------------------------------------------

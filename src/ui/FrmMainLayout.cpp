@@ -3,8 +3,11 @@
 
 #include "engine/C2DCalculation.h"
 
+#include "base/MessageTable.h"
+
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainLayoutRules.h"
+#include "ui/PanelValues.h"
 #include "ui/VerticalLabel.h"
 
 #include <QCheckBox>
@@ -26,10 +29,13 @@
 #include <QVBoxLayout>
 
 namespace {
-// Tooltip of a control whose feature is not part of this build yet.
-QString NotYet(const QString& what)
+// Tooltip of a control whose feature is not part of this build yet; the
+// feature is named by its message-table key.
+QString NotYet(std::string_view feature)
 {
-    return what + QStringLiteral(" (not available yet)");
+    const CResourceManager messages(CResourceManager::kWinFormStrings);
+    return QString::fromStdString(
+        vn::FormatText(messages.Text("ST_NOT_AVAILABLE_YET"), {messages.Text(feature)}));
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text)
@@ -89,6 +95,7 @@ QLineEdit* CFrmMain::NumberBox(const char* name)
     auto* box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
     box->setMinimumWidth(110);
+    vn::ui::WatchTypedText(box);
     return box;
 }
 
@@ -142,7 +149,7 @@ QWidget* CFrmMain::BuildGeometryTab()
     numLayerView = Spinner(page, "numLayerView");
     btn3D = Button(page, "btn3D", "3D");
     btn3D->setEnabled(false);
-    btn3D->setToolTip(NotYet("3D view"));
+    btn3D->setToolTip(NotYet("ST_FEATURE_3D_VIEW"));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
@@ -496,7 +503,7 @@ QWidget* CFrmMain::BuildRunModeTab()
     for (QWidget* w : std::initializer_list<QWidget*>{rbGbModeBatch, txtBatchName, btnStartNewBatch,
                                                       btnExtendBatchSetup, btnEndBatchSetup}) {
         w->setEnabled(false);
-        w->setToolTip(NotYet("Batch runs"));
+        w->setToolTip(NotYet("ST_FEATURE_BATCH_RUNS"));
     }
 
     auto* layout = new QGridLayout(page);

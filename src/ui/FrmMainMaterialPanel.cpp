@@ -20,6 +20,7 @@
 
 using vn::ui::ReadValue;
 using vn::ui::ShowValue;
+using vn::ui::TypedValue;
 
 namespace {
 int FvfTitle(int fluidType)
@@ -219,7 +220,10 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
         return;
     const int layer = rt.iCurrentSubLayer;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, vn::kTitleSkin);
+    const std::optional<double> skin = TypedValue(txtMECHSKINEDIT, vn::kTitleSkin);
+    if (!skin)
+        return;
+    wb.dMechSkin = *skin;
     if (wb.dMechSkin < 0.0) {
         txtDAMAGERADEDIT->setEnabled(false);
         objC2DCalculation->objMaterials.CalculateRD(layer);
@@ -228,7 +232,7 @@ void CFrmMain::txtMECHSKINEDIT_TextChanged()
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
     } else if (wb.dMechSkin > 0.0) {
         if (wb.dDamageRadius == 0.0)
-            wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius);
+            wb.dDamageRadius = TypedValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius).value_or(0.0);
         // Without a radius the box offers 2 internal length units; the
         // stored radius follows when the damage-radius rule reads the box.
         const double offered = wb.dDamageRadius == 0.0 ? 2.0 : wb.dDamageRadius;
@@ -257,9 +261,10 @@ void CFrmMain::txtDAMAGERADEDIT_TextChanged()
         return;
     const int layer = rt.iCurrentSubLayer;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
-    wb.dMechSkin = vn::fGetDialogValue(txtMECHSKINEDIT, vn::kTitleSkin);
-    if (wb.dMechSkin > 0.0) {
-        wb.dDamageRadius = vn::fGetDialogValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius);
+    wb.dMechSkin = TypedValue(txtMECHSKINEDIT, vn::kTitleSkin).value_or(wb.dMechSkin);
+    const std::optional<double> radius = TypedValue(txtDAMAGERADEDIT, vn::kTitleWellboreRadius);
+    if (wb.dMechSkin > 0.0 && radius) {
+        wb.dDamageRadius = *radius;
         objC2DCalculation->objMaterials.CalculateKD(wb.dDamageRadius, layer);
         const Flag displaying(m_bDisplaying);
         ShowValue(vn::kTitlePermeability, txtDAMAGEPERMEDIT, nullptr, wb.dDamagePerm);
@@ -276,8 +281,11 @@ void CFrmMain::PermeabilityTextChanged(QLineEdit* box, int iTitle,
         return;
     const int layer = rt.iCurrentSubLayer;
     rt.iWellRegion = rt.iCurrentRegion;
+    const std::optional<double> value = TypedValue(box, iTitle);
+    if (!value)
+        return;
     REGIONAL_MATERIAL_PROPS& m = VNData->MaterialProperties.Regional(layer, rt.iCurrentRegion);
-    m.*field = vn::fGetDialogValue(box, iTitle);
+    m.*field = *value;
     WELLBORE_MATERIAL_PROPS& wb = VNData->MaterialProperties.Well[static_cast<std::size_t>(layer)];
     objC2DCalculation->objMaterials.CalculateKD(wb.dDamageRadius, layer);
     {

@@ -1,17 +1,21 @@
 #include "ui/FrmMainPending.h"
 
+#include "base/MessageTable.h"
 #include "base/NotBuiltYet.h"
 #include "base/Platform.h"
 
-#include <string>
-
 namespace vn::ui {
 namespace {
-void DialogNotBuiltYet(const std::string& dialog)
+// Says in the user's language that the dialog (the message key of its name)
+// is not available yet.
+void DialogNotBuiltYet(const char* featureKey)
 {
+    const CResourceManager messages(CResourceManager::kWinFormStrings);
+    const std::string dialog = messages.Text(featureKey);
     vn::NotBuiltYet(dialog);
-    vn::Platform().ShowMessage("The " + dialog + " is not available in this version.",
-                               "Information", vn::MessageButtons::OK, vn::MessageIcon::Information);
+    vn::Platform().ShowMessage(vn::FormatText(messages.Text("ST_NOT_AVAILABLE_YET"), {dialog}),
+                               messages.Text("ST_INFO_MSG"), vn::MessageButtons::OK,
+                               vn::MessageIcon::Information);
 }
 } // namespace
 
@@ -27,11 +31,11 @@ void MarkWellEntries()
 
 void OpenNodeLayerDialog()
 {
-    DialogNotBuiltYet("Node and Layer Configuration dialog");
+    DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
 }
 
 void OpenRadialRegionDialog()
 {
-    DialogNotBuiltYet("Radial Region dialog");
+    DialogNotBuiltYet("ST_FEATURE_RADIAL_DIALOG");
 }
 } // namespace vn::ui

@@ -1,6 +1,7 @@
 // The main window's toolbars and context menu, and the connection of every
 // control to its handler.
 #include "base/HandleError.h"
+#include "base/MessageTable.h"
 #include "ui/CFrmMain.h"
 
 #include "engine/C2DCalculation.h"
@@ -30,14 +31,12 @@ using vn::ui::ToolIcon;
 namespace {
 constexpr const char* kNotYet = "vnNotYet";
 
-// A toolbar or menu item whose feature is built by a later change: present,
-// disabled, and saying so.
+// A toolbar or menu item whose feature is built by a later change: present
+// and disabled; ShowNotYetTips says so once the texts are localised.
 void MarkNotYet(QAction* action)
 {
     action->setProperty(kNotYet, true);
     action->setEnabled(false);
-    const QString what = action->toolTip().isEmpty() ? action->text() : action->toolTip();
-    action->setToolTip(what + QStringLiteral(" (not available yet)"));
 }
 
 // Enabled by its rule, unless its feature is not built yet.
@@ -179,6 +178,18 @@ void CFrmMain::BuildToolbars()
     for (QAction* later :
          {tBtnSelect, tBtnMove, tBtnDraw, tBtnScale, tBtnUndo, tBtnRedo, tBtnZoom, tBtnPan})
         MarkNotYet(later);
+}
+
+void CFrmMain::ShowNotYetTips()
+{
+    const std::string pattern =
+        CResourceManager(CResourceManager::kWinFormStrings).Text("ST_NOT_AVAILABLE_YET");
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->property(kNotYet).toBool())
+            continue;
+        const QString what = action->toolTip().isEmpty() ? action->text() : action->toolTip();
+        action->setToolTip(QString::fromStdString(vn::FormatText(pattern, {what.toStdString()})));
+    }
 }
 
 void CFrmMain::BuildContextMenu()
@@ -454,14 +465,6 @@ void CFrmMain::RegionColoursByMaterial()
     RTData->bShowNodeID = false;
     objC2DCalculation->objView.AssignColoursToRegionsByMaterial();
     Repaint();
-}
-
-void CFrmMain::AssignRegionColours()
-{
-    if (RTData->bShowColoursByMaterial)
-        objC2DCalculation->objView.AssignColoursToRegionsByMaterial();
-    else
-        objC2DCalculation->objView.AssignColoursToRegionsByIndex();
 }
 
 void CFrmMain::StandardShapeButtonEvent(int iShape)

@@ -1,11 +1,15 @@
 #include "ui/QtPlatform.h"
 
+#include "base/MessageTable.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 QMessageBox::Icon ToQt(vn::MessageIcon icon)
@@ -106,6 +110,17 @@ vn::MessageAnswer QtPlatform::DoShowMessage(const std::string& text, const std::
 {
     QMessageBox box(ToQt(icon), FromUtf8(caption), FromUtf8(text), ToQt(buttons),
                     QApplication::activeWindow());
+    // The buttons speak the user's language, like the text above them.
+    const CResourceManager messages(CResourceManager::kWinFormStrings);
+    const std::pair<QMessageBox::StandardButton, const char*> names[] = {
+        {QMessageBox::Ok, "ST_BUTTON_OK"},
+        {QMessageBox::Yes, "ST_BUTTON_YES"},
+        {QMessageBox::No, "ST_BUTTON_NO"},
+        {QMessageBox::Cancel, "ST_BUTTON_CANCEL"},
+    };
+    for (const auto& [button, key] : names)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(FromUtf8(messages.Text(key)));
     return FromQt(box.exec(), buttons);
 }
 

@@ -42,6 +42,11 @@ void vn::LoadResourceString(QWidget* CtrlObj, std::string_view strBaseName,
         if (const auto text = CUnitConversion::szLoadString(key, strBaseName, objAssembly))
             vn::ui::SetControlText(CtrlObj, QString::fromStdString(*text));
     }
+    if (designed && !CtrlObj->toolTip().isEmpty()) {
+        const std::string key = name.toStdString() + ".ToolTip";
+        if (const auto tip = CUnitConversion::szLoadString(key, strBaseName, objAssembly))
+            CtrlObj->setToolTip(QString::fromStdString(*tip));
+    }
     const QList<QWidget*> children = CtrlObj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     // Windows owned by this one (dialogs, menus) have tables of their own.
     for (QWidget* child : children)

@@ -15,7 +15,8 @@ void DisplayParameterValue(int iParameterID, QWidget* cControlID, QWidget* cUnit
 // The control's text as a typed value in internal units.
 double fGetDialogValue(const QWidget* hEditBox, int iUnits);
 // Localises a control and, recursively, its children from the string table
-// `strBaseName`: key = control name + ".Text".
+// `strBaseName`: key = control name + ".Text"; a tool-tip from the key
+// control name + ".ToolTip".
 void LoadResourceString(QWidget* CtrlObj, std::string_view strBaseName,
                         vn::StringTableSource objAssembly = nullptr);
 } // namespace vn

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kOutlineNode = 2;
 
 QPoint Pixel(const NODE& node)
 {
@@ -81,7 +80,7 @@ void CPlanViewRenderer::DrawOutline(QPainter& painter)
     QList<QRect> dots;
     outline.append(Pixel(geometry.Area[0]));
     int walked = 0;
-    for (int i = 1; i < nodes && geometry.Area[i].iType == kOutlineNode; ++i) {
+    for (int i = 1; i < nodes && geometry.Area[i].iType == vn::kOutlineNode; ++i) {
         const QPoint point = Pixel(geometry.Area[i]);
         outline.append(point);
         if (NearPanel(point))

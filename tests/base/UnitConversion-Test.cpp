@@ -23,6 +23,7 @@ enum : int {
     kOddFormat = 21,  // a format the display does not know
     kUpperOnly = 22,  // p <= 5000
     kCompressed = 23, // 1/psi inside, 1/bar shown, "%.4e", 0 < c <= 1e-3
+    kTiny = 24,       // a display unit 1e300 times the internal one
 };
 
 TITLE_DATA Title(const char* symbol, double shift, double multiply, const char* format,
@@ -63,6 +64,7 @@ class UnitConversionTest : public ::testing::Test {
         t[kOddFormat - 1] = Title("z", 0, 1, "%s%n");
         t[kUpperOnly - 1] = Title("p", 0, 1, "%g", 0, 0.0, 2, 5000.0);
         t[kCompressed - 1] = Title("c", 0, 14.503773773020923, "%.4e", 1, 0.0, 2, 1e-3);
+        t[kTiny - 1] = Title("t", 0, 1e-300, "%g");
         CUnitConversion::TitleData_VN = table;
     }
     ~UnitConversionTest() override
@@ -186,6 +188,40 @@ TEST_F(UnitConversionTest, TypedValuesAreReadAndConvertedToInternalUnits)
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CUnitConversion::fValidateForDoubleValue(c.text, c.title), c.internal)
             << "'" << c.text << "' with title " << c.title;
+}
+
+TEST_F(UnitConversionTest, TypedTextsThatGiveNoValueSayWhy)
+{
+    const struct {
+        const char* text;
+        int title;
+        std::string_view fault; // empty: the text gives `internal`
+        double internal;
+    } cases[] = {
+        {"abc", kPlain, CUnitConversion::kNotANumberKey, 0.0},
+        {"", kPlain, CUnitConversion::kNotANumberKey, 0.0},
+        {"1,5", kPlain, CUnitConversion::kNotANumberKey, 0.0},
+        {"1e39", kPlain, CUnitConversion::kTooLargeKey, 0.0},
+        {"-1e308", kPlain, CUnitConversion::kTooLargeKey, 0.0},
+        // Finite when typed, beyond double once converted.
+        {"1e10", kTiny, CUnitConversion::kTooLargeKey, 0.0},
+        {"1e-10", kTiny, {}, 1e290},
+        // Below the normal single-precision range: a typed 0.
+        {"1e-39", kCelsius, {}, 32.0},
+        {"1,500", kPlain, {}, 1500.0},
+        {"100", kCelsius, {}, 212.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "' with title " + std::to_string(c.title));
+        const CUnitConversion::TypedValue typed = CUnitConversion::ReadTypedValue(c.text, c.title);
+        EXPECT_EQ(typed.faultKey, c.fault);
+        EXPECT_EQ(typed.value.has_value(), c.fault.empty());
+        if (typed.value)
+            EXPECT_DOUBLE_EQ(*typed.value, c.internal);
+        // The reason is a message of the table.
+        if (!c.fault.empty())
+            EXPECT_TRUE(CResourceManager(CResourceManager::kWinFormStrings).GetString(c.fault));
+    }
 }
 
 TEST_F(UnitConversionTest, RegionalParsingKeepsLargeValuesThatTextBoxesDrop)

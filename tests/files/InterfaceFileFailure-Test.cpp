@@ -56,6 +56,19 @@ TEST_F(InterfaceFileFailureTest, DirectoryInTheTargetsPlace)
     EXPECT_EQ(PageEntries(), std::vector<std::string>{"data.set"}); // no temporary file
 }
 
+TEST_F(InterfaceFileFailureTest, ReadingAndThenWritingTheSettingsShowsTheFailureOnce)
+{
+    // A host reads the page's settings (which writes the simulator input
+    // file again) and then asks for the simulator input file.
+    SquareModel();
+    ASSERT_TRUE(files.WriteVoronelIniFile());
+    std::filesystem::create_directory(page + "data.set");
+    EXPECT_TRUE(files.ReadVoronelIniFile());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(files.WriteInterfaceFile(0));
+    ExpectOneErrorMessage(page + "data.set", "Is a directory");
+}
+
 TEST_F(InterfaceFileFailureTest, WriteThatStopsHalfwayLeavesTheEarlierFile)
 {
     SquareModel();

@@ -1,6 +1,7 @@
 // The invariant checker: the models the tree builds are sound, and each
 // seeded fault of a small model is reported by a message that names it.
 #include "DemoModels.h"
+#include "HandBuiltModel.h"
 #include "ViewFixture.h"
 #include "files/CFileManager.h"
 #include "model/geometry/ModelInvariants.h"
@@ -15,6 +16,10 @@
 
 namespace {
 
+using handbuilt::AddLine;
+using handbuilt::SetNodes;
+using handbuilt::SetRegions;
+
 class ModelInvariantsTest : public ViewFixture {
   protected:
     std::vector<std::string> Check() const { return vn::CheckModelInvariants(model, rt); }
@@ -26,41 +31,6 @@ std::string Joined(const std::vector<std::string>& violations)
     for (const std::string& v : violations)
         text += "\n  " + v;
     return text;
-}
-
-void SetNodes(VNResData& model, std::initializer_list<std::array<double, 3>> nodes)
-{
-    VORONEL_GEOMETRY& g = model.ResGeometry;
-    int i = 0;
-    for (const auto& [x, y, type] : nodes) {
-        NODE& node = g.Area[i];
-        node.x = x;
-        node.y = y;
-        node.iType = static_cast<int>(type);
-        node.id = i + 1;
-        g.iNumInternalNodes += node.iType == 1 ? 1 : 0;
-        ++i;
-    }
-    g.iNumNodes = i;
-}
-
-void SetRegions(VNResData& model, std::initializer_list<std::vector<int>> regions)
-{
-    int r = 0;
-    for (const std::vector<int>& vertices : regions) {
-        RESERVOIR_REGION& region = model.ReservoirAreal.Regions[r];
-        region.id = r + model.ResGeometry.iNumRadialRegions;
-        region.iNumNodes = static_cast<int>(vertices.size());
-        std::copy(vertices.begin(), vertices.end(), region.Nodes.begin());
-        ++r;
-    }
-    model.ReservoirAreal.iNumRegions = r;
-}
-
-void AddLine(VNResData& model, int a, int b, std::initializer_list<double> fractions = {})
-{
-    AREAL_CONFIG& config = model.ResGeometry.ArealConfig;
-    config.Lines[config.iNoLines++] = MakeArealLine(model.ResGeometry, a, b, fractions, {});
 }
 
 // A square of 1000 split down the middle by line 0 from node 1 to node 4.

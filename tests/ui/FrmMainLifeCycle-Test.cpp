@@ -1,5 +1,6 @@
 // OK, Cancel and the close box of the main window.
 #include "FrmMainFixture.h"
+#include "files/CFileManager.h"
 
 #include <QTimer>
 
@@ -80,6 +81,71 @@ TEST_F(FrmMainLifeCycleTest, OkThatCannotWriteTheInputFileSaysOnceWhichFileAndWh
     EXPECT_EQ(message.icon, vn::MessageIcon::Error);
     EXPECT_EQ(message.buttons, vn::MessageButtons::OK);
     EXPECT_FALSE(std::filesystem::exists(page / "voronel.set"));
+}
+
+TEST_F(FrmMainLifeCycleTest, OkWritesThePreviousValueOfABoxWhoseTextIsNoNumber)
+{
+    const int result = RunModal([this] {
+        Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+        Material(0, 0).dXPerm = 150.0;
+        SelectTab(2);
+        Type(Box("txtPERMXEDIT"), "abc");
+        Find<QPushButton>("btnOK")->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(Material(0, 0).dXPerm, 150.0);
+    // The settings file holds it too.
+    Material(0, 0).dXPerm = -1.0;
+    ASSERT_TRUE(CFrmMainStatics::objCFileManager->ReadVoronelIniFile());
+    EXPECT_DOUBLE_EQ(Material(0, 0).dXPerm, 150.0);
+}
+
+TEST_F(FrmMainLifeCycleTest, EachWayOfSavingSaysOnceWhichFileItCouldNotWriteAndWhy)
+{
+    // A folder in the place of one of the two files; OK, or the close box
+    // answered with Yes, writes both. Each file has its own message. A
+    // folder in the place of the settings file cannot be read either: the
+    // window says so once when it opens.
+    const struct {
+        const char* file;
+        std::vector<std::string> onOpening;
+        const char* message;
+    } files[] = {
+        {"data.set", {}, "An error occurred while performing the task"},
+        {"voronel.set",
+         {"An error occured while reading voronel.set file"},
+         "An error occured while writing voronel.set file."},
+    };
+    for (const auto& [file, onOpening, text] : files) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (closeBox ? " by the close box" : " by OK"));
+            // An empty page folder and a window of its own each time, as a
+            // host opens one.
+            for (const auto& entry : std::filesystem::directory_iterator(page))
+                std::filesystem::remove_all(entry.path());
+            std::filesystem::create_directory(page / file);
+            window = std::make_unique<CFrmMain>(&hostRecord);
+            platform.messages.clear();
+            const int result = RunModal([this, closeBox] {
+                Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+                if (closeBox) {
+                    platform.answers.push_back(vn::MessageAnswer::Yes);
+                    window->close();
+                } else {
+                    Find<QPushButton>("btnOK")->click();
+                }
+            });
+            EXPECT_EQ(result, 2);
+            std::vector<std::string> expected = onOpening;
+            expected.push_back(std::string(text) + "\n" + (page / file).string() +
+                               ": Is a directory");
+            std::vector<std::string> errors;
+            for (const ScriptedPlatform::Message& message : platform.messages)
+                if (message.icon == vn::MessageIcon::Error)
+                    errors.push_back(message.text);
+            EXPECT_EQ(errors, expected);
+        }
+    }
 }
 
 TEST_F(FrmMainLifeCycleTest, OkClosesWhateverTheButtonSaysWhenNoBatchIsBeingSetUp)

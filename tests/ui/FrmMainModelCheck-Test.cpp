@@ -139,7 +139,7 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
          },
          {"Reservoir Geometry", "Planes", "3 valid nodes defined"},
          0,
-         "The Node and Layer Configuration dialog is not available in this version."},
+         "The Node and Layer Configuration dialog (not available yet)"},
         {"damage radius beyond the radial zone",
          [](FrmMainModelCheckTest&) {
              model().ResGeometry.iNumRadialRegions = 2;
@@ -148,7 +148,7 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
          },
          {"Reservoir Geometry", "Radial Region", "Damage radius Layer 1"},
          0,
-         "The Radial Region dialog is not available in this version."},
+         "The Radial Region dialog (not available yet)"},
         {"porosity",
          [](FrmMainModelCheckTest&) { Material(1, 2).dPorosity = 1.5; },
          {"Material Properties", "Sub-layer 2", "Region 3"},

@@ -32,7 +32,13 @@ class FrmMainPrintHelpTest : public FrmMainFixture {
 
 TEST_F(FrmMainPrintHelpTest, PrintsThePlanToAPdfFile)
 {
-    const std::filesystem::path pdf = page / "plan.pdf";
+    // Two regions of a square, printed into the screenshots folder to be
+    // looked at.
+    TwoRegionSquare();
+    engine().objView.ZoomExtents();
+    engine().objView.DoPaint();
+    std::filesystem::create_directories(VN_SCREENSHOT_DIR);
+    const std::filesystem::path pdf = VN_SCREENSHOT_DIR "/printed-plan.pdf";
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));

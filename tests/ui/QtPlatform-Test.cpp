@@ -1,8 +1,14 @@
-// Map images decoded by Qt for the core (the settings file reader).
+// Map images decoded by Qt for the core (the settings file reader); message
+// boxes in the user's language.
 #include "TestApplication.h"
+#include "base/MessageTable.h"
 #include "ui/QtPlatform.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,4 +80,37 @@ TEST(QtPlatform, NonInteractiveServicesStillDecodeImages)
     EXPECT_EQ(bitmap->width, 2);
     EXPECT_FALSE(file.has_value());
     EXPECT_EQ(answer, vn::MessageAnswer::No);
+}
+
+TEST(QtPlatform, MessageBoxButtonsSpeakTheUsersLanguage)
+{
+    TestApplication();
+    const struct {
+        const char* culture;
+        QStringList buttons; // sorted
+    } cases[] = {
+        {"en-US", {"&No", "&Yes", "Cancel"}},
+        {"de-DE", {"&Ja", "&Nein", "Abbrechen"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.culture);
+        SetCultureOverride(c.culture);
+        QStringList shown;
+        // The box is read and closed once its event loop runs.
+        QTimer::singleShot(0, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            for (const QAbstractButton* button : box->buttons())
+                shown << button->text();
+            box->reject();
+        });
+        QtPlatform platform;
+        const vn::MessageAnswer answer = platform.ShowMessage(
+            "text", "caption", vn::MessageButtons::YesNoCancel, vn::MessageIcon::Question);
+        SetCultureOverride("");
+        shown.sort();
+        EXPECT_EQ(shown, c.buttons);
+        EXPECT_EQ(answer, vn::MessageAnswer::Cancel);
+    }
 }

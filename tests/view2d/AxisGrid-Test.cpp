@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "base/MessageTable.h"
 #include "base/UnitConversion.h"
 #include "base/UnitTitles.h"
 #include "view2d/core/AxisGrid.h"
@@ -178,4 +179,14 @@ TEST_F(AxisGridTest, LabelTextTable)
     };
     for (const auto& c : cases)
         EXPECT_EQ(vn::AxisLabelText(c.value, c.spacing), c.text) << c.value << " " << c.spacing;
+}
+
+TEST_F(AxisGridTest, LabelTextFollowsTheCulture)
+{
+    SetCultureOverride("de-DE");
+    EXPECT_EQ(vn::AxisLabelText(-2000.0, 400.0), "-2000,0");
+    EXPECT_EQ(vn::AxisLabelText(0.25, 0.5), "0,25");
+    SetCultureOverride("en-US");
+    EXPECT_EQ(vn::AxisLabelText(0.25, 0.5), "0.25");
+    SetCultureOverride("");
 }

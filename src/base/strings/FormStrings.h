@@ -6,7 +6,9 @@ namespace vn {
 // The control texts of each window, in a table named after the window's
 // class. Keys are a control's name followed by ".Text" (a grid column's name
 // followed by ".HeaderText"); the window's own name gives its caption. A tool
-// button's ".Text" entry holds the tooltip it shows.
+// button's ".Text" entry holds the tooltip it shows; a control's name followed
+// by ".ToolTip" gives the tool-tip of a control that shows no text (a toolbar,
+// a menu button).
 const StringTable& CFrmMainStrings_en_US();
 const StringTable& CFrmMainStrings_de();
 const StringTable& CFrmNodeLayerConfigStrings_en_US();

@@ -35,6 +35,10 @@ const StringTable& WinFormStrings_de()
         {"ST_BMP_WARNING2", "Wenn Sie fortfahren, gehen die Skalierungsdaten der aktuellen Karte "
                             "verloren. Möchten Sie fortfahren?"},
 
+        {"ST_BUTTON_CANCEL", "Abbrechen"},
+        {"ST_BUTTON_NO", "&Nein"},
+        {"ST_BUTTON_OK", "OK"},
+        {"ST_BUTTON_YES", "&Ja"},
         {"ST_CANNOTREMOVELAYER", "Diese Schicht kann nicht entfernt werden."},
         {"ST_CLEAR_RESERVOIR", "Reservoirgeometrie löschen"},
         {"ST_CONFIRM", "Bestätigen"},
@@ -95,6 +99,7 @@ const StringTable& WinFormStrings_de()
                                "Kartenkoordinaten darstellen."},
         {"ST_MATPROPS_ERR1", "Fehler in mindestens einer der Regionen in Unterschicht {0}."},
         {"ST_MAT_PROPS", "Materialeigenschaften"},
+        {"ST_MAX_REGIONS", "Die größte Anzahl von Regionen ({0}) ist erreicht."},
         {"ST_NODE_DEPTH_ERR",
          "Öffnen Sie das Dialogfeld Knoten und Schichten auf der Registerkarte "
          "Reservoirgeometrie. Ändern Sie die Dicken an den ausgewählten Knoten für Unterschicht "
@@ -103,7 +108,13 @@ const StringTable& WinFormStrings_de()
                         "eine Linie, eine Kante oder das Bohrloch."},
         {"ST_NOOBJECT2", "Es wurde kein Objekt ausgewählt. Bitte klicken Sie auf einen Knoten "
                          "oder eine innere Linie."},
+        {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
+        {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
+        {"ST_FEATURE_BATCH_RUNS", "Batch-Läufe"},
+        {"ST_FEATURE_NODE_LAYER_DIALOG", "Das Dialogfeld Knoten- und Schichtkonfiguration"},
+        {"ST_FEATURE_RADIAL_DIALOG", "Das Dialogfeld Radiale Region"},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},
+        {"ST_NO_EDGES_LEFT", "In der ersten Region sind keine Kanten übrig..."},
         {"ST_NO_FLOW", "Kein Fluss"},
         {"ST_NO_SCALE_THICKNESS",
          "Die Reservoirdicke kann für die horizontale Bohrung nicht skaliert werden, weil keine "
@@ -173,6 +184,8 @@ const StringTable& WinFormStrings_de()
 
         {"ST_UNIT_CONVERTION",
          "Keine Daten zur Einheitenumrechnung gefunden. Die Anwendung wird beendet."},
+        {"ST_VALUE_NOT_A_NUMBER", "Dieser Text ist keine Zahl: Der bisherige Wert bleibt."},
+        {"ST_VALUE_TOO_LARGE", "Diese Zahl ist zu groß: Der bisherige Wert bleibt."},
         {"ST_VORN_MSG5", "Geben Sie einen Batch-Namen an"},
         {"ST_VORONEL_GEN_1", "Voronel-Eingabedaten UNGÜLTIG"},
         {"ST_VORONEL_GEN_22", "Vorhandenen Batch überschreiben?"},

@@ -35,6 +35,11 @@ const StringTable& WinFormStrings_en_US()
         {"ST_BMP_WARNING2",
          "If you proceed the current map scaling data will be lost. Do you wish to proceed?"},
 
+        // The buttons of a message box.
+        {"ST_BUTTON_CANCEL", "Cancel"},
+        {"ST_BUTTON_NO", "&No"},
+        {"ST_BUTTON_OK", "OK"},
+        {"ST_BUTTON_YES", "&Yes"},
         {"ST_CANNOTREMOVELAYER", "This layer cannot be removed."},
         {"ST_CLEAR_RESERVOIR", "Clear reservoir geometry setup"},
         {"ST_CONFIRM", "Confirm"},
@@ -103,6 +108,7 @@ const StringTable& WinFormStrings_en_US()
          "Please enter 2 different points that represent the map coordinates."},
         {"ST_MATPROPS_ERR1", "Error in at least one of the regions in  sub-layer {0}."},
         {"ST_MAT_PROPS", "Material Properties"},
+        {"ST_MAX_REGIONS", "You have reached the maximum number of regions ({0})."},
         {"ST_NODES", "# Nodes"},
         {"ST_NODE_DEPTH_ERR",
          "Open the Node and Layer dialog box in the Reservoir Geometry tab. Alter the thicknesses "
@@ -110,7 +116,14 @@ const StringTable& WinFormStrings_en_US()
          "red)."},
         {"ST_NOOBJECT", "No object was selected. Please click on a node, line, edge or well bore."},
         {"ST_NOOBJECT2", "No object was selected. Please click on a node or interior line."},
+        // Controls of features that later changes build.
+        {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
+        {"ST_FEATURE_3D_VIEW", "3D view"},
+        {"ST_FEATURE_BATCH_RUNS", "Batch runs"},
+        {"ST_FEATURE_NODE_LAYER_DIALOG", "The Node and Layer Configuration dialog"},
+        {"ST_FEATURE_RADIAL_DIALOG", "The Radial Region dialog"},
         {"ST_NOTHING_SELECTED", "Nothing selected"},
+        {"ST_NO_EDGES_LEFT", "No edges left in first region..."},
         {"ST_NO_FLOW", "No-flow"},
         {"ST_NO_SCALE_THICKNESS",
          "The reservoir thickness cannot be scaled for the horizontal wellbore case because 3 "
@@ -180,6 +193,9 @@ const StringTable& WinFormStrings_en_US()
 
         // The text holds a backslash and an 'n', not a line break.
         {"ST_UNIT_CONVERTION", "No unit convertion data found.\\n Exiting the application."},
+        // A typed text that gives no value: the box's tool-tip.
+        {"ST_VALUE_NOT_A_NUMBER", "This text is not a number: the previous value is kept."},
+        {"ST_VALUE_TOO_LARGE", "This number is too large: the previous value is kept."},
         {"ST_VORN_MSG5", "Provide batch name"},
         {"ST_VORONEL_GEN_1", "Voronel input data INVALID"},
         {"ST_VORONEL_GEN_22", "OK to overwrite existing batch ?"},

@@ -1,6 +1,6 @@
 #include "model/geometry/ModelInvariants.h"
 
-#include "model/geometry/CReservoirGeometry.h"
+#include "model/geometry/PlanarPredicates.h"
 #include "model/geometry/RegionVertices.h"
 
 #include <algorithm>
@@ -10,9 +10,6 @@
 
 namespace vn {
 namespace {
-
-constexpr int kOutlineNode = 2;
-constexpr int kInternalNode = 1;
 
 using Edge = std::pair<int, int>;
 
@@ -426,9 +423,7 @@ class InvariantChecker {
                 const NODE& b = m_geometry.Area[p.pt2];
                 const NODE& c = m_geometry.Area[q.pt1];
                 const NODE& d = m_geometry.Area[q.pt2];
-                double fraction = 0.0;
-                if (CReservoirGeometry::bCheckCutsEdge(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y,
-                                                       fraction))
+                if (planar::SegmentsMeet({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}))
                     Add("lines " + N(m_validLines[i]) + " and " + N(m_validLines[j]) + " cross");
             }
         }

@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+namespace vn {
+// Node types: outline nodes come first, internal nodes follow.
+inline constexpr int kOutlineNode = 2;
+inline constexpr int kInternalNode = 1;
+} // namespace vn
+
 // One node of the areal geometry. Outline nodes come first, in outline order,
 // followed by the internal nodes.
 struct NODE {
@@ -23,6 +29,7 @@ struct NODE {
     // Layer-plane arithmetic works upward: the top as an elevation.
     double GetZ() const { return -z; }
     void SetZ(double v) { z = v; }
+    bool operator==(const NODE&) const = default;
 };
 
 // An internal line between two nodes. Control points divide it into segments;
@@ -33,6 +40,7 @@ struct AREAL_LINE {
     std::array<DPOINT, vn::kMaxControlPoints> ControlPoints{};
     int32_t iNumControlPoints = 0;
     std::array<bool, vn::kSegmentFlags> Flags{};
+    bool operator==(const AREAL_LINE&) const = default;
 };
 
 // The internal lines. The table is empty until the engine allocates it and
@@ -40,6 +48,7 @@ struct AREAL_LINE {
 struct AREAL_CONFIG {
     int32_t iNoLines = 0;
     std::vector<AREAL_LINE> Lines;
+    bool operator==(const AREAL_CONFIG&) const = default;
 };
 
 struct VORONEL_GEOMETRY {
@@ -55,4 +64,5 @@ struct VORONEL_GEOMETRY {
     bool bTopFlow = true;
     bool bBotFlow = false;
     AREAL_CONFIG ArealConfig;
+    bool operator==(const VORONEL_GEOMETRY&) const = default;
 };

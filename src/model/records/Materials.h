@@ -19,6 +19,7 @@ struct REGIONAL_MATERIAL_PROPS {
     double dXPrincipalDir = 0.0;
     double dPorosity = 0.0;
     bool bActive = true;
+    bool operator==(const REGIONAL_MATERIAL_PROPS&) const = default;
 };
 
 // True when two materials hold the same rock and fluid values (each within
@@ -49,6 +50,7 @@ struct WELLBORE_MATERIAL_PROPS {
     double dDamagePermY = 0.0;
     double dDamagePermZ = 0.0;
     double dRateSkin = 0.0;
+    bool operator==(const WELLBORE_MATERIAL_PROPS&) const = default;
 };
 
 // The regional table, indexed [sub-layer, region]. It is empty (dropped)
@@ -69,6 +71,7 @@ class RegionalMaterialTable {
     }
     bool IsAllocated() const { return !m_entries.empty(); }
     int Regions() const { return m_regions; }
+    bool operator==(const RegionalMaterialTable&) const = default;
 
     REGIONAL_MATERIAL_PROPS& operator()(int layer, int region)
     {
@@ -91,4 +94,5 @@ class RegionalMaterialTable {
 struct MATERIAL_PROPERTIES {
     std::array<WELLBORE_MATERIAL_PROPS, vn::kMaxSubLayers> Well{};
     RegionalMaterialTable Regional;
+    bool operator==(const MATERIAL_PROPERTIES&) const = default;
 };

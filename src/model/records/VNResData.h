@@ -16,6 +16,7 @@ struct PLANE {
     double b = 0.0;
     double c = 0.0;
     double d = 0.0;
+    bool operator==(const PLANE&) const = default;
 };
 
 // An equivalent single-layer description handed to the host.
@@ -31,6 +32,7 @@ struct COMPLEX_PARAMETERS {
     double fViscosity = 0.0;
     double fSystemCompress = 0.0;
     double fNonDarcySkin = 0.0;
+    bool operator==(const COMPLEX_PARAMETERS&) const = default;
 };
 
 // The reservoir model: one per process.
@@ -54,4 +56,6 @@ struct VNResData {
     // The largest damage radius over the sub-layers and its sub-layer (-1 and
     // 0.0 when none is positive).
     double GetMaxDamageRadius(int& iSubLayer) const;
+    // Field by field: a refused edit leaves the model equal to its copy.
+    bool operator==(const VNResData&) const = default;
 };

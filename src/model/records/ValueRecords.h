@@ -11,6 +11,7 @@ struct DPOINT {
     double y = 0.0;
     double z = 0.0;
     int32_t id = 0;
+    bool operator==(const DPOINT&) const = default;
 };
 
 struct VECTOR2D {

@@ -9,6 +9,7 @@
 struct PERFORATION {
     double dStart = 0.0;
     double dEnd = 0.0;
+    bool operator==(const PERFORATION&) const = default;
 };
 
 // The one well of the model.
@@ -37,4 +38,5 @@ struct WELL_CONFIG {
     // penetrated length, which are derived from the model by the slant check
     // and stay as they are (a restored snapshot keeps the current derivation).
     WELL_CONFIG& assign(const WELL_CONFIG& source);
+    bool operator==(const WELL_CONFIG&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "view2d/core/AxisGrid.h"
 
 #include "base/FileNumbers.h"
+#include "base/NumberText.h"
 #include "base/UnitConversion.h"
 #include "base/UnitTitles.h"
 #include "view2d/core/CViewWindow.h"
@@ -79,8 +80,10 @@ AXIS_LINE HorizontalLine(double world, int row, double userSpacing)
 
 std::string vn::AxisLabelText(double userValue, double userSpacing)
 {
-    // A value that rounds to zero is labelled without a sign.
-    return vn::FormatFixed(userValue, std::fabs(userSpacing) < 1.0 ? 2 : 1);
+    // A value that rounds to zero is labelled without a sign; the label has
+    // the user's decimal separator, like every number the window shows.
+    return vn::WithDecimalSeparator(
+        vn::FormatFixed(userValue, std::fabs(userSpacing) < 1.0 ? 2 : 1), vn::UserNumberFormat());
 }
 
 AXIS_GRID CViewWindow::GetAxisGrid()

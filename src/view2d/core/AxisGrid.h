@@ -30,6 +30,7 @@ struct AXIS_GRID {
 
 namespace vn {
 // A label's text: fixed-point with two decimals when the axis spacing (user
-// units) is below 1, otherwise one decimal. Independent of the C locale.
+// units) is below 1, otherwise one decimal, with the decimal separator of the
+// user-interface culture. Independent of the C locale.
 std::string AxisLabelText(double userValue, double userSpacing);
 } // namespace vn

@@ -123,6 +123,8 @@ class CViewWindow : public CModelAccess {
     // Per sub-layer: regions with equal materials share a colour, regions
     // whose material is inactive take entry 50 (black).
     void AssignColoursToRegionsByMaterial();
+    // By material when the view shows colours by material, else by index.
+    void AssignRegionColours();
     // Movement and highlight setters; each movement setter ends with its
     // highlight twin.
     void MovingWell(bool b);

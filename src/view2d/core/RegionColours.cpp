@@ -59,3 +59,11 @@ void CViewWindow::AssignColoursToRegionsByMaterial()
         }
     }
 }
+
+void CViewWindow::AssignRegionColours()
+{
+    if (RTData->bShowColoursByMaterial)
+        AssignColoursToRegionsByMaterial();
+    else
+        AssignColoursToRegionsByIndex();
+}
