@@ -285,7 +285,25 @@ VN_EXPORT void* CFrmMain_Create(RESERVOIR_COPY1* rec);
 /* Shows the window modally: 1 after OK, 2 after Cancel or close. */
 VN_EXPORT int32_t CFrmMain_ShowDialog(void* frm);
 VN_EXPORT void CFrmMain_Destroy(void* frm);
+/* The check before the simulator runs: runs the model check (a failing model
+ * brings the window's "Model Check" tab forward), sets bVoronelDataValid to
+ * its verdict and, with a closed outline, writes the simulator input file and
+ * (unless a batch is being set up) the settings file whatever the verdict.
+ * Returns 1 when the model is valid and its files were written, 0 otherwise
+ * (a file that could not be written also clears bVoronelDataValid). */
 VN_EXPORT int32_t CFrmMain_CheckAllParameters(void* frm);
+/* One item of the model-check tree: depth 0 for the three branches (reservoir
+ * geometry, well configuration, material properties), one more per level
+ * below; image 0 passed, 1 failed, 2 warning; the item's text and its
+ * explanation (UTF-8, line breaks as CR LF). */
+typedef void (*VN_MODEL_CHECK_ITEM)(int32_t depth, int32_t image, const char* text,
+                                    const char* explanation, void* user);
+/* Fills the window's model-check tree from the current model (the window need
+ * not be shown), reports every item through `item` (when not NULL) in tree
+ * order, each before its children, and then the verdict the details box
+ * shows, with depth -1 and image 0 (valid) or 1 (not valid) and an empty
+ * explanation. Returns 1 when the model is valid, 0 when it is not. */
+VN_EXPORT int32_t CFrmMain_DisplayModelCheck(void* frm, VN_MODEL_CHECK_ITEM item, void* user);
 VN_EXPORT void CFrmMain_ReplayVoronelTCX(void* frm);
 /* Deletes the settings file of the page folder and clears the initialised and
  * valid marks. */

@@ -3,9 +3,11 @@
 // record and its services, opens the main window and reports what the module
 // handed back. Headless sub-commands render the window or drive the module's
 // exports without showing anything.
+#include "CheckCommand.h"
 #include "DefaultHostData.h"
 #include "HostRegistry.h"
 #include "ModuleApi.h"
+#include "PageSettings.h"
 #include "PictureFile.h"
 
 #include <charconv>
@@ -26,6 +28,7 @@ const char* const kUsage =
     "                         [--module FILE] [--units oilfield|metric]\n"
     "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
     "       vnhost edit --page DIR SCRIPT [--module FILE]\n"
+    "       vnhost check --page DIR [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -39,8 +42,8 @@ const char* const kUsage =
     "window's minimum is enlarged to it, with a note on standard error), as\n"
     "PNG (.png) or JPEG (.jpg, .jpeg) as the file's extension names.\n"
     "\n"
-    "write-input runs headless (no window and no dialog; messages go to\n"
-    "standard error):\n"
+    "write-input and check run headless (no window and no dialog; messages go\n"
+    "to standard error):\n"
     "  write-input    reads the page's settings file voronel.set and writes\n"
     "                 the simulator input file of run N (data.set for run 0,\n"
     "                 data<N>.set otherwise) through the module's exports\n"
@@ -51,6 +54,15 @@ const char* const kUsage =
     "                 (For a page without a settings file, the test build's\n"
     "                 vn_write_input_demo --page DIR [--batch N] writes the\n"
     "                 file of a small model built in code.)\n"
+    "  check          reads the page's settings file voronel.set through the\n"
+    "                 export ReadVoronelIniFile (which, as always, also\n"
+    "                 rewrites data.set), runs the model check of the\n"
+    "                 \"Model Check\" tab and prints its tree, one line per\n"
+    "                 item indented by its level: the status [ok], [FAILED]\n"
+    "                 or [warning], the item's text and its explanation;\n"
+    "                 then the verdict. Exit code 0 when the model is valid,\n"
+    "                 1 when it is not or the page folder or its settings\n"
+    "                 file is missing or unreadable.\n"
     "  --batch N      the run number of write-input (default 0)\n"
     "\n"
     "edit runs headless too: it reads the page (its settings file, or an\n"
@@ -74,7 +86,7 @@ const char* const kUsage =
     "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
     "                 (created when missing, except for write-input and\n"
-    "                 edit; default: ./page)\n"
+    "                 edit and check; default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
     "  --units SET    the units the window shows (the model keeps oilfield\n"
@@ -103,7 +115,7 @@ struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
-    std::string command; // empty: open the window; "screenshot", "write-input", "edit"
+    std::string command; // empty: open the window; "screenshot", "write-input", "edit", "check"
     std::string script;  // edit: the script file
     int tab = 0;
     std::string out;
@@ -130,8 +142,9 @@ bool ParseSize(const std::string& text, int& width, int& height)
 int ParseOptions(int argc, char** argv, Options& options)
 {
     int first = 1;
-    if (argc > 1 && (std::string(argv[1]) == "screenshot" ||
-                     std::string(argv[1]) == "write-input" || std::string(argv[1]) == "edit")) {
+    if (argc > 1 &&
+        (std::string(argv[1]) == "screenshot" || std::string(argv[1]) == "write-input" ||
+         std::string(argv[1]) == "edit" || std::string(argv[1]) == "check")) {
         options.command = argv[1];
         first = 2;
     }
@@ -281,19 +294,13 @@ FileIdentity IdentityOf(const std::string& path)
 // whole, so a written file is a new file; on failure the one before stays.
 int WriteInput(const vnhost::ModuleApi& api, const std::string& page, int batch)
 {
-    const std::string settings = page + "voronel.set";
     const std::string input =
         page + (batch == 0 ? "data.set" : "data" + std::to_string(batch) + ".set");
-    if (!IdentityOf(settings).exists) {
-        std::fprintf(stderr, "vnhost: there is no settings file %s\n", settings.c_str());
-        return 1;
-    }
     VORONELVariables flags{};
-    flags.dSimTime = kSimulationTime;
-    api.ReadVoronelIniFile(&flags);
-    if (!flags.bVoronelDataInit) {
-        std::fprintf(stderr, "vnhost: the settings file %s could not be read\n", settings.c_str());
-        PrintFlags(flags);
+    const vnhost::PageSettings read = vnhost::ReadPageSettings(api, page, kSimulationTime, flags);
+    if (read != vnhost::PageSettings::Read) {
+        if (read == vnhost::PageSettings::Unreadable)
+            PrintFlags(flags);
         return 1;
     }
     const FileIdentity before = IdentityOf(input);
@@ -344,7 +351,8 @@ int main(int argc, char** argv)
     }
 
     std::error_code ec;
-    if ((options.command == "write-input" || options.command == "edit") &&
+    if ((options.command == "write-input" || options.command == "edit" ||
+         options.command == "check") &&
         !std::filesystem::is_directory(options.page, ec)) {
         std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
         return 1;
@@ -414,6 +422,11 @@ int main(int argc, char** argv)
     }
     if (options.command == "edit") {
         const int code = Edit(api, window, options.script);
+        api.Destroy(window);
+        return code;
+    }
+    if (options.command == "check") {
+        const int code = vnhost::CheckPage(api, window, page, kSimulationTime);
         api.Destroy(window);
         return code;
     }

@@ -2,6 +2,7 @@
 
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
+#include "model/geometry/RegionVertices.h"
 #include "model/records/ValueRecords.h"
 #include "view2d/core/CViewWindow.h"
 
@@ -31,6 +32,11 @@ class CHitTests : public CModelAccess {
     // True when every region is convex; appends a text for each other region
     // and writes the turn sense to ResGeometry.iDirection.
     bool bCheckForConvexity(std::string& Error);
+    // The corner test of one region's vertices (closed or open as the
+    // outline is): the first corner i (at vertices i, i+1, i+2) that turns
+    // against the region's first turn, or -1 when there is none. The first
+    // turn sets ResGeometry.iDirection.
+    int FindConcaveCorner(const REGION_VERTICES& vertices);
 
     // The subsystems this one works with.
     CViewWindow& objView;

@@ -52,40 +52,45 @@ void AppendConvexityError(std::string& error, const std::string& text)
 
 } // namespace
 
-bool CHitTests::bCheckForConvexity(std::string& Error)
+int CHitTests::FindConcaveCorner(const REGION_VERTICES& vertices)
 {
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const int regions = VNData->RegionsInUse();
     const double ySign = objView.UseNewMapping ? 1.0 : -1.0;
+    const int n = vertices.iNumNodes;
+    if (n < 3)
+        return -1;
+    const int corners = geometry.bDrawn ? n : n - 1;
+    int reference = 0;
+    for (int i = 0; i < corners; ++i) {
+        const int turn = CornerTurn(vertices.Area[i], vertices.Area[(i + 1) % n],
+                                    vertices.Area[(i + 2) % n], ySign);
+        if (turn == 0)
+            continue;
+        if (reference == 0) {
+            reference = turn;
+            geometry.iDirection = turn;
+            continue;
+        }
+        if (turn != reference)
+            return i;
+    }
+    return -1;
+}
+
+bool CHitTests::bCheckForConvexity(std::string& Error)
+{
+    const int regions = VNData->RegionsInUse();
+    const int radialRegions = VNData->ResGeometry.iNumRadialRegions;
     REGION_VERTICES vertices;
     bool convex = true;
     for (int region = 0; region < regions; ++region) {
-        if (!objGeometry.MakeAReservoirRegion(vertices, region))
+        if (!objGeometry.MakeAReservoirRegion(vertices, region) || FindConcaveCorner(vertices) < 0)
             continue;
-        const int n = vertices.iNumNodes;
-        if (n < 3)
-            continue;
-        const int corners = geometry.bDrawn ? n : n - 1;
-        int reference = 0;
-        for (int i = 0; i < corners; ++i) {
-            const int turn = CornerTurn(vertices.Area[i], vertices.Area[(i + 1) % n],
-                                        vertices.Area[(i + 2) % n], ySign);
-            if (turn == 0)
-                continue;
-            if (reference == 0) {
-                reference = turn;
-                geometry.iDirection = turn;
-                continue;
-            }
-            if (turn != reference) {
-                RTData->iCurrentRegion = region;
-                convex = false;
-                const int displayNumber = geometry.iNumRadialRegions == 2 ? region + 2 : region + 1;
-                AppendConvexityError(Error, "Reservoir region " + std::to_string(displayNumber) +
-                                                " must be convex");
-                break;
-            }
-        }
+        RTData->iCurrentRegion = region;
+        convex = false;
+        const int displayNumber = radialRegions == 2 ? region + 2 : region + 1;
+        AppendConvexityError(Error, "Reservoir region " + std::to_string(displayNumber) +
+                                        " must be convex");
     }
     return convex;
 }

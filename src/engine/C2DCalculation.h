@@ -2,6 +2,7 @@
 
 #include "VNNumDataPrep.h"
 #include "editing/CHitTests.h"
+#include "editing/CModelCheck.h"
 #include "editing/CRegionEditing.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
@@ -19,9 +20,9 @@
 
 // The model engine: owns the model's tables for the whole process and the
 // subsystems that work on them (the model's geometry, the view window, the
-// hit tests, the layers, the well, the materials and the region editing),
-// builds, allocates and initialises the model, and runs the operations that
-// span several subsystems.
+// hit tests, the layers, the well, the materials, the region editing and the
+// model check), builds, allocates and initialises the model, and runs the
+// operations that span several subsystems.
 class C2DCalculation {
   public:
     C2DCalculation(RESERVOIR_COPY1* hostRecord, CReservoirData* rtData, VNResData* vnData,
@@ -53,9 +54,6 @@ class C2DCalculation {
     // --- Not built yet (PendingOperations.cpp) -------------------------------
     // The undo snapshot after a change.
     bool SaveCurrentModel();
-    // The quick geometric check; reports no problem until the model check
-    // exists.
-    int CheckGeometry(std::string& sError);
 
     // --- View -----------------------------------------------------------------
     // Switches between the plan view (0) and the elevation view (1); the
@@ -94,6 +92,7 @@ class C2DCalculation {
     CWell objWell{Model, objGeometry, objLayers};
     CMaterials objMaterials{Model, objLayers, objWell};
     CRegionEditing objRegionEditing{Model, objView, objGeometry, objHitTests};
+    CModelCheck objModelCheck{Model, objGeometry, objHitTests, objLayers, objWell, objMaterials};
 
     // The host's current layer, taken when the window is accepted.
     int32_t iCurrentLayer = 0;

@@ -5,15 +5,6 @@
 
 #include "base/NotBuiltYet.h"
 
-#include <string>
-
-// Reports no problem (0) until the model check exists.
-int C2DCalculation::CheckGeometry(std::string& /*sError*/)
-{
-    vn::NotBuiltYet("CheckGeometry (quick geometric check; reports no problem)");
-    return 0;
-}
-
 bool C2DCalculation::SaveCurrentModel()
 {
     vn::NotBuiltYet("SaveCurrentModel (undo snapshot)");

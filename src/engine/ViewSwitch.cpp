@@ -8,7 +8,6 @@ namespace {
 constexpr int kToggleView = 1;
 constexpr int kPlanView = 2;
 constexpr int kElevationView = 3;
-constexpr int kMissingThickness = 2;
 
 void SavePlanView(CReservoirData& rt)
 {
@@ -41,7 +40,7 @@ void C2DCalculation::SetView(int view)
 {
     CReservoirData& rt = *RTData;
     std::string geometryErrors;
-    const int check = CheckGeometry(geometryErrors);
+    const int check = objModelCheck.CheckGeometry(geometryErrors);
 
     bool toElevation = false;
     switch (view) {
@@ -61,7 +60,7 @@ void C2DCalculation::SetView(int view)
     if (toElevation) {
         // The elevation needs the layer thicknesses; the way back to the plan
         // is never refused.
-        if (check == kMissingThickness) {
+        if (check == CModelCheck::kMissingThickness) {
             vn::Platform().ShowMessage("Must define reservoir thicknesses for elevation view",
                                        rt.resManager.Text("ST_INFORMATION"), vn::MessageButtons::OK,
                                        vn::MessageIcon::Warning);

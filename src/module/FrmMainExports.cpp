@@ -60,6 +60,13 @@ bool SaveImage(const QImage& image, const char* path)
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         vn::TemporaryName::Unique));
 }
+// An item of the model-check tree and, below it, its children.
+void ReportCheckItem(const CheckNode& node, int32_t depth, VN_MODEL_CHECK_ITEM item, void* user)
+{
+    item(depth, static_cast<int32_t>(node.image), node.text.c_str(), node.toolTip.c_str(), user);
+    for (const CheckNode& child : node.children)
+        ReportCheckItem(child, depth + 1, item, user);
+}
 } // namespace
 
 extern "C" {
@@ -90,10 +97,32 @@ void CFrmMain_Destroy(void* frm)
     vn::GuardHostCall(vn::kTaskFailed, [&] { delete Window(frm); });
 }
 
-int32_t CFrmMain_CheckAllParameters(void* /*frm*/)
+int32_t CFrmMain_CheckAllParameters(void* frm)
 {
-    vn::NotBuiltYet("CheckAllParameters (model check)");
-    return 0;
+    int32_t valid = 0;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm != nullptr)
+            valid = Window(frm)->CheckAllParameters() ? 1 : 0;
+    });
+    return valid;
+}
+
+int32_t CFrmMain_DisplayModelCheck(void* frm, VN_MODEL_CHECK_ITEM item, void* user)
+{
+    int32_t valid = 0;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm == nullptr)
+            return;
+        CFrmMain* window = Window(frm);
+        valid = window->DisplayModelCheck() ? 1 : 0;
+        if (item == nullptr)
+            return;
+        const ModelCheckTree& tree = window->LastModelCheck();
+        for (const CheckNode& node : tree.items)
+            ReportCheckItem(node, 0, item, user);
+        item(-1, valid ? 0 : 1, tree.details.c_str(), "", user);
+    });
+    return valid;
 }
 
 void CFrmMain_ReplayVoronelTCX(void* /*frm*/)

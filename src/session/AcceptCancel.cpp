@@ -12,14 +12,8 @@ bool AcceptModel()
         return false;
     CReservoirData& rt = *CFrmMainStatics::RTData;
     C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
-    if (CFrmMainStatics::VNData->ResGeometry.bDrawn) {
-        CFileManager& files = *CFrmMainStatics::objCFileManager;
-        if (!files.WriteInterfaceFile(0))
-            return false;
-        if (!rt.bSettingUpBatch && !files.WriteVoronelIniFile())
-            return false;
-        rt.bgDataToSave = true;
-    }
+    if (!WriteModelFiles())
+        return false;
     rt.bVoronelDataInit = true;
     if (RESERVOIR_COPY1* host = engine.WelltideReservoirData) {
         if (host->fLayerThickness == 0.0)
@@ -27,6 +21,22 @@ bool AcceptModel()
         host->iFluidType = rt.iFluidType;
     }
     engine.iCurrentLayer = rt.iLayer;
+    return true;
+}
+
+bool WriteModelFiles()
+{
+    if (!CFrmMainStatics::ModelExists())
+        return false;
+    if (!CFrmMainStatics::VNData->ResGeometry.bDrawn)
+        return true;
+    CReservoirData& rt = *CFrmMainStatics::RTData;
+    CFileManager& files = *CFrmMainStatics::objCFileManager;
+    if (!files.WriteInterfaceFile(0))
+        return false;
+    if (!rt.bSettingUpBatch && !files.WriteVoronelIniFile())
+        return false;
+    rt.bgDataToSave = true;
     return true;
 }
 

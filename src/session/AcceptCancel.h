@@ -10,6 +10,10 @@ namespace vn {
 // leaves the marks as they were and returns false so that the window stays
 // open.
 bool AcceptModel();
+// With a closed outline: writes the simulator input file of run 0 and
+// (unless a batch is being set up) the settings file, and marks the data to
+// be saved. False when a file could not be written (its error was shown).
+bool WriteModelFiles();
 // After the window closed with OK: the runtime object's multiphase option
 // mirrors the host's global data object again (without one, it is the option
 // the window opened with).

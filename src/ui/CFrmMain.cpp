@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <exception>
 
@@ -166,6 +168,9 @@ bool CFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == ResBackPanel)
         CFrmMain_Resize();
+    if (event->type() == QEvent::KeyPress && watched == tvModelCheck &&
+        ModelCheckKey(static_cast<QKeyEvent*>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -290,7 +295,7 @@ void CFrmMain::tbCtlVoronel_SelectedIndexChanged(int index)
             UpdateRateSkinBox();
             break;
         case 4:
-            vn::ui::DisplayModelCheck();
+            DisplayModelCheck();
             break;
         default:
             break;

@@ -2,6 +2,8 @@
 
 #include "session/ModuleState.h"
 
+#include "editing/CModelCheck.h"
+
 #include "base/StringTables.h"
 
 #include <QDialog>
@@ -15,6 +17,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QImage;
 class QLabel;
 class QLineEdit;
@@ -28,6 +31,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QPlainTextEdit;
 
 // The module's main window, shown modally by the host. It inherits the
@@ -87,6 +91,17 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // Loads the window if it has not been shown, selects a tab and renders
     // the whole window into an image of its current size.
     QImage RenderToImage(int tab);
+    // --- Model check (FrmMainModelCheck.cpp) ---------------------------------
+    // Runs every check and shows the tree; true when the model is valid.
+    bool DisplayModelCheck();
+    // The host's check before the simulator runs: the tree's verdict in the
+    // valid mark (a failing model brings the "Model Check" tab forward), then
+    // the simulator input and settings files are written whatever it is. A
+    // file that cannot be written clears the mark and gives false.
+    bool CheckAllParameters();
+    // The tree last shown.
+    const ModelCheckTree& LastModelCheck() const { return m_modelCheck; }
+
     // The save path of closing with the close box: the steps of OK without
     // closing. False when a file could not be written.
     bool SaveChanges();
@@ -176,6 +191,22 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void btnPVT_Click();
     void btnPseudoPressure_Click();
     void btnRelPerm_Click();
+
+    // --- Model-check tree (FrmMainModelCheck.cpp) ------------------------------
+    // A click shows the item's explanation and remembers the item; a double
+    // click, or Enter on the remembered item, leads from a failed leaf to
+    // where it is mended.
+    void tvModelCheck_NodeMouseClick(QTreeWidgetItem* node);
+    void tvModelCheck_NodeMouseDoubleClick(QTreeWidgetItem* node);
+    void tvModelCheck_NodeDblClk_OR_Enter(QTreeWidgetItem* node);
+    // True for a group (an item with children), which leads nowhere.
+    static bool bNotCheckNode(const QTreeWidgetItem* node);
+    // True for an item without the cross.
+    static bool bNoErrorAtCheckNode(const QTreeWidgetItem* node);
+    // A leaf of the material branch makes its sub-layer and region current.
+    void SelectMaterialOfCheckNode(QTreeWidgetItem* node);
+    // Enter in the tree; true when the key was taken.
+    bool ModelCheckKey(QKeyEvent* event);
 
     // --- Toolbars and menu (FrmMainToolbars.cpp) -------------------------------
     void StandardShapeButtonEvent(int iShape);
@@ -335,9 +366,12 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
 
     // Model-check tab
     QTreeWidget* tvModelCheck = nullptr;
-    QPlainTextEdit* txtDetails = nullptr;
+    QPlainTextEdit* txtModelErrorInfo = nullptr;
 
     // --- State -------------------------------------------------------------
+    ModelCheckTree m_modelCheck;
+    // The model-check item last clicked, for the Enter key.
+    QTreeWidgetItem* tnSelectedNode = nullptr;
     int m_iLastSelectedTab = 0;
     int m_iCurrentHelpid = 417;
     // 0 while open, 1 after OK, 2 after Cancel.

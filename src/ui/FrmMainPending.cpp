@@ -1,12 +1,23 @@
 #include "ui/FrmMainPending.h"
 
+#include "base/MessageTable.h"
 #include "base/NotBuiltYet.h"
+#include "base/Platform.h"
 
 namespace vn::ui {
-void DisplayModelCheck()
+namespace {
+// Says in the user's language that the dialog (the message key of its name)
+// is not available yet.
+void DialogNotBuiltYet(const char* featureKey)
 {
-    vn::NotBuiltYet("DisplayModelCheck (model-check tree)");
+    const CResourceManager messages(CResourceManager::kWinFormStrings);
+    const std::string dialog = messages.Text(featureKey);
+    vn::NotBuiltYet(dialog);
+    vn::Platform().ShowMessage(vn::FormatText(messages.Text("ST_NOT_AVAILABLE_YET"), {dialog}),
+                               messages.Text("ST_INFO_MSG"), vn::MessageButtons::OK,
+                               vn::MessageIcon::Information);
 }
+} // namespace
 
 void AddRunToBatch()
 {
@@ -16,5 +27,15 @@ void AddRunToBatch()
 void MarkWellEntries()
 {
     vn::NotBuiltYet("Marking the well entries that fail their checks");
+}
+
+void OpenNodeLayerDialog()
+{
+    DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
+}
+
+void OpenRadialRegionDialog()
+{
+    DialogNotBuiltYet("ST_FEATURE_RADIAL_DIALOG");
 }
 } // namespace vn::ui

@@ -2,13 +2,13 @@
 // control to its handler.
 #include "base/HandleError.h"
 #include "base/MessageTable.h"
-#include "base/NotBuiltYet.h"
 #include "ui/CFrmMain.h"
 
 #include "engine/C2DCalculation.h"
 
 #include "base/UnitConversion.h"
 #include "ui/DrawingPanel.h"
+#include "ui/FrmMainPending.h"
 #include "ui/ToolIcons.h"
 
 #include <QAction>
@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using vn::ui::ToolGlyph;
 using vn::ui::ToolIcon;
@@ -253,6 +254,12 @@ void CFrmMain::ConnectControls()
     // window, a text box or a spin box included.
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(helpKey, &QShortcut::activated, this, &CFrmMain::ShowTopicHelp);
+
+    // Model-check tab.
+    connect(tvModelCheck, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { tvModelCheck_NodeMouseClick(node); });
+    connect(tvModelCheck, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* node) { tvModelCheck_NodeMouseDoubleClick(node); });
 
     // Geometry tab.
     connect(numLayerView, &QSpinBox::valueChanged, this, &CFrmMain::numLayerView_ValueChanged);
@@ -510,7 +517,7 @@ void CFrmMain::tBtnRadialRegion_Click()
         bHandleError(100, RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
         return;
     }
-    vn::NotBuiltYet("Radial region dialog");
+    vn::ui::OpenRadialRegionDialog();
 }
 
 void CFrmMain::tBtnZoomExtents_Click()
