@@ -216,11 +216,13 @@ TEST_F(UnitConversionTest, TypedTextsThatGiveNoValueSayWhy)
         const CUnitConversion::TypedValue typed = CUnitConversion::ReadTypedValue(c.text, c.title);
         EXPECT_EQ(typed.faultKey, c.fault);
         EXPECT_EQ(typed.value.has_value(), c.fault.empty());
-        if (typed.value)
+        if (typed.value) {
             EXPECT_DOUBLE_EQ(*typed.value, c.internal);
+        }
         // The reason is a message of the table.
-        if (!c.fault.empty())
+        if (!c.fault.empty()) {
             EXPECT_TRUE(CResourceManager(CResourceManager::kWinFormStrings).GetString(c.fault));
+        }
     }
 }
 
