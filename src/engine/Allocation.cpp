@@ -2,7 +2,6 @@
 #include "engine/C2DCalculation.h"
 #include "model/records/LineTables.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -23,7 +22,7 @@ bool C2DCalculation::CreateReservoir()
         VNData->MaterialProperties.Regional.Allocate(vn::kMaxRegions);
         VNData->IFPlanes.fill(PLANE{});
         VNData->ComplexParameters.fill(COMPLEX_PARAMETERS{});
-        SavedModels.fill(RESERVOIR_SHAPE{});
+        objUndo.Clear();
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -61,25 +60,6 @@ bool C2DCalculation::bReAllocRegions(int /*newCapacity*/)
     // model beyond the module's limits and is refused.
     bHandleError(101, kMemoryAllocationError);
     return false;
-}
-
-void C2DCalculation::MatchLineTables()
-{
-    auto& lines = VNData->ResGeometry.ArealConfig.Lines;
-    const std::size_t capacity =
-        std::max<std::size_t>(lines.size(), static_cast<std::size_t>(RTData->iCurrentMaxLines));
-    lines.resize(capacity);
-    RTData->iNumControlPoints.resize(capacity, 0);
-    RTData->NoFlowCPs.resize(capacity);
-    RTData->iCurrentMaxLines = static_cast<int32_t>(capacity);
-}
-
-bool C2DCalculation::RestoreModel(const RESERVOIR_SHAPE& snapshot)
-{
-    if (!snapshot.CopyModelTo(VNData))
-        return false;
-    MatchLineTables();
-    return true;
 }
 
 void C2DCalculation::FreeReservoirRegions()

@@ -7,8 +7,8 @@
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
 #include "model/records/CReservoirData.h"
-#include "model/records/ReservoirShape.h"
 #include "model/records/VNResData.h"
+#include "model/undo/CUndoRing.h"
 #include "physics/CLayers.h"
 #include "physics/CMaterials.h"
 #include "physics/CWell.h"
@@ -20,8 +20,8 @@
 
 // The model engine: owns the model's tables for the whole process and the
 // subsystems that work on them (the model's geometry, the view window, the
-// hit tests, the layers, the well, the materials, the region editing and the
-// model check), builds, allocates and initialises the model, and runs the
+// hit tests, the undo ring, the layers, the well, the materials, the region
+// editing and the model check), builds, allocates and initialises the model, and runs the
 // operations that span several subsystems.
 class C2DCalculation {
   public:
@@ -42,18 +42,8 @@ class C2DCalculation {
     void InitialiseWell(bool useHostSettings);
     void FreeReservoirRegions();
     void FreeVoronelData();
-    // Keeps the line table, the per-line control-point counts and the no-flow
-    // work table at one length (the larger of the table and the capacity),
-    // after a line table of another length was assigned into the model.
-    void MatchLineTables();
-    // Puts a snapshot back into the model and matches the line tables to it.
-    bool RestoreModel(const RESERVOIR_SHAPE& snapshot);
     // The drawing panel of a new window and its bounds as the screen.
     void SetDrawingPanel(IDrawingPanel* panel);
-
-    // --- Not built yet (PendingOperations.cpp) -------------------------------
-    // The undo snapshot after a change.
-    bool SaveCurrentModel();
 
     // --- View -----------------------------------------------------------------
     // Switches between the plan view (0) and the elevation view (1); the
@@ -86,6 +76,7 @@ class C2DCalculation {
     // Subsystems, each holding its own state; a subsystem reaches only the
     // ones built before it.
     CReservoirGeometry objGeometry{Model};
+    CUndoRing objUndo{Model};
     CViewWindow objView{Model};
     CHitTests objHitTests{Model, objView, objGeometry};
     CLayers objLayers{Model, objGeometry};
@@ -96,14 +87,6 @@ class C2DCalculation {
 
     // The host's current layer, taken when the window is accepted.
     int32_t iCurrentLayer = 0;
-
-    // Snapshots
-    std::array<RESERVOIR_SHAPE, vn::kSavedModels> SavedModels;
-    int32_t iCurrentModel = -1;
-    int32_t iMaxModel = -1;
-    bool bMaxModelsReached = false;
-    bool bSomethingSaved = false;
-    bool bInUndoMode = false;
 
     // Host exchange and region key window
     bool bDoingVoronelTCX = false;

@@ -3,10 +3,12 @@
 #include "engine/C2DCalculation.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class SettingsFileReader;
+struct ReservoirShapeMemory;
 class TextFileWriter;
 
 // Reads and writes the module's files: the simulator input file, the settings
@@ -39,6 +41,24 @@ class CFileManager {
     // be read.
     static std::string VoronelSetPath();
     static std::string UnreadableSetPath();
+
+    // --- Backup of the settings file (SettingsBackup.cpp) ---------------------
+    // Mode 1 replaces the backup "voronel.bak" by a copy of the settings file
+    // (no backup when there is no settings file); mode 2 puts an existing
+    // backup back in the settings file's place in one rename, so the
+    // settings file is never missing or partly written. A failure shows
+    // "An error occurred while saving wtd file." and returns false.
+    bool SaveRestoreVoronelSetFile(int iMode);
+    static std::string VoronelBakPath();
+
+    // --- The reservoir shape kept for the host (ReservoirShapeMemory.cpp) -----
+    // Mode 1 keeps a private copy of the outline, regions, internal lines,
+    // well position and the editing and view state around them; mode 2 puts
+    // it back (nothing without an earlier mode 1). The copy lives until the
+    // next mode 1. After mode 2 the line table, the per-line control-point
+    // counts and the no-flow table have one length, the larger of the kept
+    // and the current one.
+    void SaveRestoreReservoirShape(int iMode);
 
     // --- Simulator input file ------------------------------------------------
     // Writes the simulator input file of run iBatchNum (0: data.set).
@@ -158,6 +178,7 @@ class CFileManager {
 
     C2DCalculation* m_engine;
     CReservoirData* m_rtData;
+    std::shared_ptr<ReservoirShapeMemory> m_shapeMemory;
     VNResData* m_vnData;
     bool m_bQuietWrites = false;
 };

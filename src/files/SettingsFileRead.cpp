@@ -83,7 +83,7 @@ bool CFileManager::ReadVoronelIniText(std::string_view text)
     m_rtData->bVoronelDataInit = true;
     m_rtData->bVoronelDataValid = true;
     m_engine->objView.AssignColoursToRegionsByIndex();
-    m_engine->SaveCurrentModel();
+    m_engine->objUndo.SaveCurrentModel();
     m_engine->objView.ZoomExtents();
     // A failure to write the simulator input leaves the model as read valid.
     WriteInterfaceFile(0);

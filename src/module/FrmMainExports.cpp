@@ -132,7 +132,7 @@ void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
 
 void CFrmMain_DeleteVoronelFile(void* /*frm*/)
 {
-    DeleteVoronelSettingsFile(CFrmMainStatics::m_strPagePath.c_str());
+    DeleteVoronelFile();
 }
 
 void CFrmMain_ShowHelp(void* frm, const char* path)

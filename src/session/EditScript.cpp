@@ -10,7 +10,7 @@
 namespace vn {
 namespace {
 
-enum class Op { Outline, Stroke, DeleteNode, DeleteLine, DeleteControlPoints };
+enum class Op { Outline, Stroke, DeleteNode, DeleteLine, DeleteControlPoints, Undo, Redo };
 
 struct ScriptLine {
     int number = 0;
@@ -70,9 +70,14 @@ std::string Parse(const std::string& text, ScriptLine& parsed)
         indices = true;
         if (count != 1)
             return "delete-control-points needs a line number";
+    } else if (name == "undo" || name == "redo") {
+        parsed.op = name == "undo" ? Op::Undo : Op::Redo;
+        if (count != 0)
+            return name + " takes no arguments";
     } else {
         return "unknown operation '" + name +
-               "' (outline, stroke, delete-node, delete-line, delete-control-points)";
+               "' (outline, stroke, delete-node, delete-line, delete-control-points, undo, "
+               "redo)";
     }
     for (const std::string& word : arguments) {
         double value = 0.0;
@@ -153,6 +158,16 @@ std::string Apply(C2DCalculation& engine, const ScriptLine& line)
         engine.objView.DoPaint();
         return {};
     }
+    case Op::Undo:
+        if (!engine.objUndo.GetLastModel())
+            return "there is nothing to undo";
+        engine.objView.DoPaint();
+        return {};
+    case Op::Redo:
+        if (!engine.objUndo.GetNextModel())
+            return "there is nothing to redo";
+        engine.objView.DoPaint();
+        return {};
     }
     return {};
 }
@@ -188,6 +203,9 @@ EditScriptResult RunEditScript(C2DCalculation& engine, const std::string& script
             result.reason = reason;
             return result;
         }
+        // Each edit leaves an undo state, as it does in the window.
+        if (line.op != Op::Undo && line.op != Op::Redo)
+            engine.objUndo.SaveCurrentModel();
         ++result.operations;
     }
     return result;

@@ -30,6 +30,10 @@ struct EditScriptResult {
 //                                   the material of region R (from 0)
 //   delete-control-points L         every control point of line L, which
 //                                   becomes one segment that lets fluid pass
+//   undo                            back to the state before the last edit
+//   redo                            forward again after an undo
+// Each edit leaves an undo state as the window's gestures do; undo and redo
+// are refused when there is nothing to undo or redo.
 // Every line is read before the first one runs.
 EditScriptResult RunEditScript(C2DCalculation& engine, const std::string& script);
 

@@ -9,6 +9,7 @@ std::unique_ptr<C2DCalculation> CFrmMainStatics::objC2DCalculation;
 std::unique_ptr<CFileManager> CFrmMainStatics::objCFileManager;
 std::string& CFrmMainStatics::m_strPagePath = vn::PagePath();
 double CFrmMainStatics::fSimTime = 0.0;
+std::string CFrmMainStatics::szBatchName;
 HostMenuHandler CFrmMainStatics::hMenuHandler;
 CWtideGlobalData*& CFrmMainStatics::objWtide = vn::HostGlobalData();
 VNRegistryData& CFrmMainStatics::VNRegData = vn::RegistryLocation();

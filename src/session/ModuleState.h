@@ -34,6 +34,8 @@ class CFrmMainStatics {
     // file and fluid code read; these names refer to the same values.
     static std::string& m_strPagePath;
     static double fSimTime;
+    // The batch name typed in the run-mode tab; a run needs one.
+    static std::string szBatchName;
     static HostMenuHandler hMenuHandler;
     static CWtideGlobalData*& objWtide;
     static VNRegistryData& VNRegData;

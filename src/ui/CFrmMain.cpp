@@ -264,6 +264,7 @@ void CFrmMain::SwitchTo2D()
 
 void CFrmMain::Repaint()
 {
+    EnableUndoButtons();
     if (objC2DCalculation && objC2DCalculation->m_pPanel == m_drawingPanel)
         objC2DCalculation->objView.DoPaint();
     else if (m_drawingPanel != nullptr)
@@ -355,7 +356,7 @@ void CFrmMain::btnOK_Click()
         return;
     // 4.
     if (RTData->bSettingUpBatch)
-        vn::ui::AddRunToBatch();
+        AddRunToBatch();
     RTData->bTimerOn = false;
     m_iFormClosing = 1;
     // 6. The window closes unless a batch is being set up.
@@ -375,7 +376,7 @@ bool CFrmMain::SaveChanges()
     if (!vn::AcceptModel())
         return false;
     if (RTData->bSettingUpBatch)
-        vn::ui::AddRunToBatch();
+        AddRunToBatch();
     RTData->bTimerOn = false;
     return true;
 }

@@ -176,6 +176,20 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void btnDefRefLayer_Click();
     void checkBox3_CheckedChanged(bool checked);
     void chkHidden_CheckedChanged(bool checked);
+
+    // --- Run mode and batch set-up (FrmMainRunMode.cpp) -------------------------
+    void rbGbModeSingleRun_CheckedChanged(bool checked);
+    void rbGbModeBatch_CheckedChanged(bool checked);
+    void btnStartNewBatch_Click();
+    void btnExtendBatchSetup_Click();
+    void btnEndBatchSetup_Click();
+    void txtBatchName_TextChanged(const QString& text);
+    void btnSaveWtdFile_Click();
+    // The batch step of OK and of saving on close: adds a run and shows the
+    // count.
+    void AddRunToBatch();
+    // OK reads "Add to Batch" and Cancel is off while a set-up is running.
+    void ShowBatchSetup(bool settingUp);
     void UpdateRateSkinBox();
     // The well's material column for the damage group.
     int WellRegionForDamage() const;
@@ -217,6 +231,16 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void RegionColoursByIndex();
     void RegionColoursByMaterial();
     void CloseReservoir();
+
+    // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
+    // Step back or forward through the undo ring and show the result.
+    void btnUndo_Click();
+    void bntRedo_Click();
+    // The keys Ctrl+Z and Ctrl+Y, which act only on the geometry tab.
+    void UndoKey();
+    void RedoKey();
+    // Undo and Redo are enabled while they would step.
+    void EnableUndoButtons();
 
     // --- Controls ----------------------------------------------------------
     CDrawingPanel* m_drawingPanel = nullptr;

@@ -498,13 +498,10 @@ QWidget* CFrmMain::BuildRunModeTab()
     batchLayout->addWidget(btnStartNewBatch, 2, 0, 1, 2);
     batchLayout->addWidget(btnExtendBatchSetup, 3, 0, 1, 2);
     batchLayout->addWidget(btnEndBatchSetup, 4, 0, 1, 2);
-    // Batch runs come with their own change; the controls show what there
-    // will be but do not act yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{rbGbModeBatch, txtBatchName, btnStartNewBatch,
-                                                      btnExtendBatchSetup, btnEndBatchSetup}) {
+    // Single run: the batch controls wait for the "Batch" mode.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtBatchName, btnStartNewBatch,
+                                                      btnExtendBatchSetup, btnEndBatchSetup})
         w->setEnabled(false);
-        w->setToolTip(NotYet("ST_FEATURE_BATCH_RUNS"));
-    }
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(mode, 0, 0);

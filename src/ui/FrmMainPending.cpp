@@ -19,11 +19,6 @@ void DialogNotBuiltYet(const char* featureKey)
 }
 } // namespace
 
-void AddRunToBatch()
-{
-    vn::NotBuiltYet("Adding a batch run");
-}
-
 void MarkWellEntries()
 {
     vn::NotBuiltYet("Marking the well entries that fail their checks");

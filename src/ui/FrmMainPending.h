@@ -5,8 +5,6 @@
 // the place a model-check item leads to is visible. The change that builds
 // the feature replaces it with the real operation.
 namespace vn::ui {
-// The batch step of OK while a batch is being set up.
-void AddRunToBatch();
 // The marking of well entries whose checks fail, after the well panel is shown.
 void MarkWellEntries();
 // The node and layer configuration window.

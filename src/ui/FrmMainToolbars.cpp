@@ -175,8 +175,7 @@ void CFrmMain::BuildToolbars()
     for (QAction* mode : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
         mode->setCheckable(true);
     tBtnDraw->setChecked(true);
-    for (QAction* later :
-         {tBtnSelect, tBtnMove, tBtnDraw, tBtnScale, tBtnUndo, tBtnRedo, tBtnZoom, tBtnPan})
+    for (QAction* later : {tBtnSelect, tBtnMove, tBtnDraw, tBtnScale, tBtnZoom, tBtnPan})
         MarkNotYet(later);
 }
 
@@ -342,6 +341,14 @@ void CFrmMain::ConnectControls()
 
     // Run-mode tab.
     connect(chkHidden, &QCheckBox::toggled, this, &CFrmMain::chkHidden_CheckedChanged);
+    connect(rbGbModeSingleRun, &QRadioButton::toggled, this,
+            &CFrmMain::rbGbModeSingleRun_CheckedChanged);
+    connect(rbGbModeBatch, &QRadioButton::toggled, this, &CFrmMain::rbGbModeBatch_CheckedChanged);
+    connect(btnStartNewBatch, &QPushButton::clicked, this, &CFrmMain::btnStartNewBatch_Click);
+    connect(btnExtendBatchSetup, &QPushButton::clicked, this, &CFrmMain::btnExtendBatchSetup_Click);
+    connect(btnEndBatchSetup, &QPushButton::clicked, this, &CFrmMain::btnEndBatchSetup_Click);
+    connect(txtBatchName, &QLineEdit::textChanged, this, &CFrmMain::txtBatchName_TextChanged);
+    connect(btnSaveWtdFile, &QPushButton::clicked, this, &CFrmMain::btnSaveWtdFile_Click);
 
     // Toolbars.
     connect(tBtnClear, &QAction::triggered, this, &CFrmMain::tBtnClear_Click);
@@ -351,6 +358,12 @@ void CFrmMain::ConnectControls()
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
+    connect(tBtnUndo, &QAction::triggered, this, &CFrmMain::btnUndo_Click);
+    connect(tBtnRedo, &QAction::triggered, this, &CFrmMain::bntRedo_Click);
+    auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(undoKey, &QShortcut::activated, this, &CFrmMain::UndoKey);
+    auto* redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
+    connect(redoKey, &QShortcut::activated, this, &CFrmMain::RedoKey);
 
     // Context menu.
     connect(objContextMenu, &QMenu::aboutToShow, this, &CFrmMain::InitialiseMenu);
@@ -489,7 +502,7 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
     }
     geometry.iStandardShape = 0;
     if (made) {
-        engine.SaveCurrentModel();
+        engine.objUndo.SaveCurrentModel();
         engine.objView.ZoomExtents();
     }
     Repaint();
@@ -501,7 +514,7 @@ void CFrmMain::tBtnClear_Click()
     if (bHandleError(104, RTData->resManager.Text("MESSAGE3"))) {
         SwitchTo2D();
         engine.ClearReservoir(true);
-        engine.SaveCurrentModel();
+        engine.objUndo.SaveCurrentModel();
         RTData->bMapPorted = false;
         RTData->objMapBitmap.reset();
         RTData->bMapCoordsInit = false;
@@ -533,7 +546,7 @@ void CFrmMain::CloseReservoir()
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     if (!geometry.bDrawn && engine.VNData->NodesInUse() > 2) {
         geometry.bDrawn = true;
-        engine.SaveCurrentModel();
+        engine.objUndo.SaveCurrentModel();
         engine.objView.ZoomExtents();
     }
     Repaint();

@@ -80,8 +80,8 @@ TEST_F(C2DCalculationTest, ConstructionSeedsFromTheHostRecord)
     // 10 ft in the display unit of the default titles.
     EXPECT_DOUBLE_EQ(engine.objView.dSnapGridSpacing, 10.0);
     EXPECT_EQ(engine.RTData->iMouseMode, 2);
-    EXPECT_EQ(engine.iCurrentModel, -1);
-    for (const RESERVOIR_SHAPE& slot : engine.SavedModels)
+    EXPECT_EQ(engine.objUndo.iCurrentModel, -1);
+    for (const RESERVOIR_SHAPE& slot : engine.objUndo.SavedModels)
         EXPECT_FALSE(slot.ValidModel());
 }
 
@@ -185,32 +185,6 @@ TEST_F(C2DCalculationTest, RegionGrowthIsRefusedWithTheAllocationMessage)
     EXPECT_EQ(rt.iCurrentMaxRegions, 100);
     EXPECT_EQ(model.ReservoirAreal.Regions.size(), 100u);
     EXPECT_EQ(model.MaterialProperties.Regional.Regions(), 100);
-}
-
-TEST_F(C2DCalculationTest, RestoringASnapshotMatchesTheLineTables)
-{
-    ASSERT_TRUE(engine.bReAllocLines(800));
-    model.ResGeometry.ArealConfig.Lines[650].pt1 = 3;
-    const RESERVOIR_SHAPE grown(model);
-
-    engine.InitialiseReservoir(); // back to 400 lines
-    ASSERT_TRUE(engine.RestoreModel(grown));
-    EXPECT_EQ(model.ResGeometry.ArealConfig.Lines.size(), 800u);
-    EXPECT_EQ(model.ResGeometry.ArealConfig.Lines[650].pt1, 3);
-    EXPECT_EQ(rt.iNumControlPoints.size(), 800u);
-    EXPECT_EQ(rt.NoFlowCPs.size(), 800u);
-    EXPECT_EQ(rt.iCurrentMaxLines, 800);
-
-    // A shorter table than the capacity is widened to it.
-    engine.InitialiseReservoir();
-    RESERVOIR_SHAPE shorter(model);
-    shorter.ResGeometry->ArealConfig.Lines.resize(10);
-    ASSERT_TRUE(engine.RestoreModel(shorter));
-    EXPECT_EQ(model.ResGeometry.ArealConfig.Lines.size(), 400u);
-    EXPECT_EQ(rt.iNumControlPoints.size(), 400u);
-    EXPECT_EQ(rt.NoFlowCPs.size(), 400u);
-
-    EXPECT_FALSE(engine.RestoreModel(RESERVOIR_SHAPE()));
 }
 
 TEST_F(C2DCalculationTest, DroppedTablesComeBackWithTheNextInitialisation)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 std::unique_ptr<VNResData> ModelWithContent()
@@ -108,21 +109,88 @@ TEST(ReservoirShape, SnapshotIsPrivateAndRestoresOnlyTheFourRecords)
 
     // Restoring does not share storage with the snapshot either.
     model->ResGeometry.Area[3].x = 5.0;
-    EXPECT_DOUBLE_EQ(snapshot.ResGeometry->Area[3].x, 123.0);
+    auto other = std::make_unique<VNResData>();
+    ASSERT_TRUE(snapshot.CopyModelTo(other.get()));
+    EXPECT_DOUBLE_EQ(other->ResGeometry.Area[3].x, 123.0);
 }
 
-TEST(ReservoirShape, AssignmentCopiesDeeplyAndEmptiesWithAnEmptySource)
+TEST(ReservoirShape, RestoresEveryRecordItHoldsEqualToTheModel)
+{
+    auto model = ModelWithContent();
+    model->ResGeometry.iNumInternalNodes = 1;
+    model->ResGeometry.iDirection = 2;
+    model->ResGeometry.iNumSubLayers = 31;
+    model->ResGeometry.iNumRadialRegions = 1;
+    model->ResGeometry.dRegionWidths[30] = 9.0;
+    model->ResGeometry.iStandardShape = 3;
+    model->ResGeometry.bDrawn = true;
+    model->ResGeometry.bTopFlow = false;
+    model->ResGeometry.bBotFlow = true;
+    model->ResGeometry.ArealConfig.iNoLines = 8;
+    model->ReservoirAreal.iNumRegions = 3;
+    model->MaterialProperties.Well[30].dMechSkin = 2.5;
+    const RESERVOIR_SHAPE snapshot(*model);
+
+    auto target = std::make_unique<VNResData>();
+    target->IFPlanes = model->IFPlanes;
+    target->ComplexParameters = model->ComplexParameters;
+    ASSERT_TRUE(snapshot.CopyModelTo(target.get()));
+    EXPECT_TRUE(*target == *model);
+}
+
+TEST(ReservoirShape, AssignmentKeepsTheSourceStateAndEmptiesWithAnEmptySource)
 {
     auto model = ModelWithContent();
     RESERVOIR_SHAPE first(*model);
     RESERVOIR_SHAPE second;
     second = first;
-    first.ResGeometry->Area[3].x = 0.0;
+    model->ResGeometry.Area[3].x = 0.0;
+    first = RESERVOIR_SHAPE(*model, &first);
     ASSERT_TRUE(second.ValidModel());
-    EXPECT_DOUBLE_EQ(second.ResGeometry->Area[3].x, 123.0);
+    ASSERT_TRUE(second.CopyModelTo(model.get()));
+    EXPECT_DOUBLE_EQ(model->ResGeometry.Area[3].x, 123.0);
 
     second = RESERVOIR_SHAPE();
     EXPECT_FALSE(second.ValidModel());
+}
+
+// The bytes two snapshots hold together, each shared part counted once.
+std::size_t BytesOfBoth(const RESERVOIR_SHAPE& a, const RESERVOIR_SHAPE& b)
+{
+    std::set<const void*> seen;
+    std::size_t bytes = 0;
+    const auto count = [&](const void* part, std::size_t size) {
+        if (seen.insert(part).second)
+            bytes += size;
+    };
+    a.VisitParts(count);
+    b.VisitParts(count);
+    return bytes;
+}
+
+TEST(ReservoirShape, ASnapshotSharesWhatDidNotChangeSinceThePreviousOne)
+{
+    auto model = ModelWithContent();
+    const RESERVOIR_SHAPE first(*model);
+    std::size_t alone = 0;
+    first.VisitParts([&](const void*, std::size_t size) { alone += size; });
+
+    model->ResGeometry.Area[999].thickness[30] = 7.0;
+    const RESERVOIR_SHAPE shared(*model, &first);
+    const RESERVOIR_SHAPE unshared(*model);
+
+    // Only the block of the changed node is new.
+    EXPECT_LT(BytesOfBoth(first, shared) - alone, 25 * sizeof(NODE) + sizeof(RESERVOIR_SHAPE) + 64);
+    EXPECT_GT(BytesOfBoth(first, unshared), 2 * alone - sizeof(RESERVOIR_SHAPE));
+
+    // Sharing changes nothing that is restored.
+    auto fromShared = std::make_unique<VNResData>();
+    auto fromFirst = std::make_unique<VNResData>();
+    ASSERT_TRUE(shared.CopyModelTo(fromShared.get()));
+    ASSERT_TRUE(first.CopyModelTo(fromFirst.get()));
+    EXPECT_DOUBLE_EQ(fromShared->ResGeometry.Area[999].thickness[30], 7.0);
+    EXPECT_DOUBLE_EQ(fromFirst->ResGeometry.Area[999].thickness[30], 0.0);
+    EXPECT_TRUE(fromShared->MaterialProperties == model->MaterialProperties);
 }
 
 TEST(CReservoirData, PaletteHasTheDocumentedEntries)

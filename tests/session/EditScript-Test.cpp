@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -86,6 +87,27 @@ TEST_F(EditScriptTest, AnEmptyModelIsDrawnSplitAndMergedAgain)
     EXPECT_EQ(Violations(), "");
 }
 
+TEST_F(EditScriptTest, UndoAndRedoWalkBackAndForthOverTheEdits)
+{
+    const auto run = [this](const char* script) {
+        const vn::EditScriptResult result = vn::RunEditScript(engine, script);
+        EXPECT_EQ(result.code, vn::EditScriptResult::kApplied) << script << ": " << result.reason;
+    };
+    run("outline 0 0 1000 0 1000 1000 0 1000\nstroke 500 -100 500 1100");
+    const auto halves = std::make_unique<VNResData>(model);
+    run("delete-node 0");
+    const auto cornerless = std::make_unique<VNResData>(model);
+
+    run("undo");
+    EXPECT_TRUE(model == *halves);
+    run("redo");
+    EXPECT_TRUE(model == *cornerless);
+    run("undo\nundo");
+    EXPECT_EQ(model.ReservoirAreal.iNumRegions, 1);
+    EXPECT_EQ(model.ResGeometry.iNumNodes, 4);
+    EXPECT_EQ(Violations(), "");
+}
+
 TEST_F(EditScriptTest, ARefusedLineStopsTheScriptAndSaysWhy)
 {
     const struct {
@@ -110,10 +132,20 @@ TEST_F(EditScriptTest, ARefusedLineStopsTheScriptAndSaysWhy)
          "the stroke changes nothing: it must cross a region from edge to edge (or node) or "
          "cross one edge, without running along an edge, through another node or out of the "
          "region, and it cannot meet a line with control points"},
+        {"undo", 1, "there is nothing to undo"},
+        {"redo", 1, "there is nothing to redo"},
+        {"outline 0 0 1000 0 0 1000\nundo", 2, "there is nothing to undo"},
+        {"outline 0 0 1000 0 1000 1000 0 1000\nredo", 2, "there is nothing to redo"},
+        {"outline 0 0 1000 0 1000 1000 0 1000\nstroke 500 -100 500 1100\nundo\nundo", 4,
+         "there is nothing to undo"},
+        {"outline 0 0 1000 0 1000 1000 0 1000\nstroke 500 -100 500 1100\n"
+         "stroke -100 500 1100 500\nundo\nundo\nstroke -100 300 1100 300\nredo",
+         7, "there is nothing to redo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         engine.InitialiseReservoir();
+        engine.objUndo.Clear();
         const vn::EditScriptResult result = vn::RunEditScript(engine, c.script);
         EXPECT_EQ(result.code, vn::EditScriptResult::kRefused);
         EXPECT_EQ(result.line, c.line);
@@ -134,7 +166,9 @@ TEST_F(EditScriptTest, AnUnreadableLineStopsTheScriptBeforeAnythingRuns)
         std::string reason;
     } cases[] = {
         {"strok 1 2 3 4", "unknown operation 'strok' (outline, stroke, delete-node, delete-line, "
-                          "delete-control-points)"},
+                          "delete-control-points, undo, redo)"},
+        {"undo 1", "undo takes no arguments"},
+        {"redo x", "redo takes no arguments"},
         {"stroke 1 2 3", "stroke needs X1 Y1 X2 Y2"},
         {"stroke 1 2 3 4 5", "stroke needs X1 Y1 X2 Y2"},
         {"stroke 1 2 3 nan", "'nan' is not a number"},

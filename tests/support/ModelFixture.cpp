@@ -26,6 +26,7 @@ void ModelFixture::ResetModule()
     CFrmMainStatics::RTData.reset();
     CFrmMainStatics::m_strPagePath.clear();
     CFrmMainStatics::fSimTime = 0.0;
+    CFrmMainStatics::szBatchName.clear();
     CFrmMainStatics::hMenuHandler = HostMenuHandler{};
     CFrmMainStatics::objWtide = nullptr;
     CFrmMainStatics::VNRegData = VNRegistryData{};

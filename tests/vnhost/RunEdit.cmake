@@ -40,3 +40,19 @@ run_edit(unreadable "delete-control-points 0\nstroke 1 2 3\n" 2)
 if(edit_changed OR NOT edit_err MATCHES "line 2 \\(stroke 1 2 3\\) cannot be read: stroke needs")
   message(FATAL_ERROR "an unreadable script saved the page or did not name the line")
 endif()
+
+# Undo and redo lines: the loaded page is the oldest state.
+run_edit(undo_redo "delete-control-points 0\nundo\nredo\n" 0)
+if(NOT edit_changed OR NOT edit_out MATCHES "applied 3 operations and saved the page")
+  message(FATAL_ERROR "undo and redo after an edit did not apply and save")
+endif()
+
+run_edit(nothing_to_undo "undo\n" 1)
+if(edit_changed OR NOT edit_err MATCHES "line 1 \\(undo\\) was refused: there is nothing to undo")
+  message(FATAL_ERROR "an undo with nothing to undo was not refused")
+endif()
+
+run_edit(nothing_to_redo "delete-control-points 0\nredo\n" 1)
+if(edit_changed OR NOT edit_err MATCHES "line 2 \\(redo\\) was refused: there is nothing to redo")
+  message(FATAL_ERROR "a redo with nothing to redo was not refused")
+endif()

@@ -119,7 +119,6 @@ const StringTable& WinFormStrings_en_US()
         // Controls of features that later changes build.
         {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
         {"ST_FEATURE_3D_VIEW", "3D view"},
-        {"ST_FEATURE_BATCH_RUNS", "Batch runs"},
         {"ST_FEATURE_NODE_LAYER_DIALOG", "The Node and Layer Configuration dialog"},
         {"ST_FEATURE_RADIAL_DIALOG", "The Radial Region dialog"},
         {"ST_NOTHING_SELECTED", "Nothing selected"},
@@ -196,6 +195,7 @@ const StringTable& WinFormStrings_en_US()
         // A typed text that gives no value: the box's tool-tip.
         {"ST_VALUE_NOT_A_NUMBER", "This text is not a number: the previous value is kept."},
         {"ST_VALUE_TOO_LARGE", "This number is too large: the previous value is kept."},
+        {"ST_BATCH_LIMIT", "Maximum number of batch runs reached ({0})."},
         {"ST_VORN_MSG5", "Provide batch name"},
         {"ST_VORONEL_GEN_1", "Voronel input data INVALID"},
         {"ST_VORONEL_GEN_22", "OK to overwrite existing batch ?"},

@@ -1,56 +1,75 @@
 #include "model/records/ReservoirShape.h"
 
 namespace {
-template <typename T> std::unique_ptr<T> CloneOrNull(const std::unique_ptr<T>& source)
+
+// The earlier record when it is equal to the current one, else a copy.
+template <typename T>
+std::shared_ptr<const T> ShareOrCopy(const T& current, const std::shared_ptr<const T>* previous)
 {
-    return source ? std::make_unique<T>(*source) : nullptr;
+    if (previous != nullptr && *previous && **previous == current)
+        return *previous;
+    return std::make_shared<const T>(current);
 }
+
 } // namespace
 
-RESERVOIR_SHAPE::RESERVOIR_SHAPE(const VNResData& model)
-    : RESERVOIR_SHAPE(model.ReservoirAreal, model.ResGeometry, model.WellConfig,
-                      model.MaterialProperties)
+RESERVOIR_SHAPE::RESERVOIR_SHAPE(const VNResData& model, const RESERVOIR_SHAPE* previous)
+    : m_nodes(model.ResGeometry.Area, previous ? &previous->m_nodes : nullptr),
+      m_lines(model.ResGeometry.ArealConfig.Lines, previous ? &previous->m_lines : nullptr),
+      m_iNumRegions(model.ReservoirAreal.iNumRegions),
+      m_regions(model.ReservoirAreal.Regions, previous ? &previous->m_regions : nullptr),
+      m_well(ShareOrCopy(model.WellConfig, previous ? &previous->m_well : nullptr)),
+      m_materials(
+          ShareOrCopy(model.MaterialProperties, previous ? &previous->m_materials : nullptr))
 {
-}
-
-RESERVOIR_SHAPE::RESERVOIR_SHAPE(const RESERVOIR_AREAL_REGIONS& areal,
-                                 const VORONEL_GEOMETRY& geometry, const WELL_CONFIG& well,
-                                 const MATERIAL_PROPERTIES& materials)
-    : ReservoirAreal(std::make_unique<RESERVOIR_AREAL_REGIONS>(areal)),
-      ResGeometry(std::make_unique<VORONEL_GEOMETRY>(geometry)),
-      WellConfig(std::make_unique<WELL_CONFIG>(well)),
-      MaterialProperties(std::make_unique<MATERIAL_PROPERTIES>(materials))
-{
-}
-
-RESERVOIR_SHAPE::RESERVOIR_SHAPE(const RESERVOIR_SHAPE& other)
-    : ReservoirAreal(CloneOrNull(other.ReservoirAreal)),
-      ResGeometry(CloneOrNull(other.ResGeometry)), WellConfig(CloneOrNull(other.WellConfig)),
-      MaterialProperties(CloneOrNull(other.MaterialProperties))
-{
-}
-
-RESERVOIR_SHAPE& RESERVOIR_SHAPE::operator=(const RESERVOIR_SHAPE& other)
-{
-    if (this != &other) {
-        RESERVOIR_SHAPE copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
+    const VORONEL_GEOMETRY& g = model.ResGeometry;
+    m_geometry = {g.iNumNodes,         g.iNumInternalNodes, g.iDirection,          g.iNumSubLayers,
+                  g.iNumRadialRegions, g.dRegionWidths,     g.iStandardShape,      g.bDrawn,
+                  g.bTopFlow,          g.bBotFlow,          g.ArealConfig.iNoLines};
 }
 
 bool RESERVOIR_SHAPE::ValidModel() const
 {
-    return ReservoirAreal && ResGeometry && WellConfig && MaterialProperties;
+    return m_well && m_materials;
 }
 
 bool RESERVOIR_SHAPE::CopyModelTo(VNResData* target) const
 {
     if (target == nullptr || !ValidModel())
         return false;
-    target->ReservoirAreal = *ReservoirAreal;
-    target->ResGeometry = *ResGeometry;
-    target->WellConfig.assign(*WellConfig);
-    target->MaterialProperties = *MaterialProperties;
+    VORONEL_GEOMETRY& g = target->ResGeometry;
+    g.iNumNodes = m_geometry.iNumNodes;
+    g.iNumInternalNodes = m_geometry.iNumInternalNodes;
+    g.iDirection = m_geometry.iDirection;
+    g.iNumSubLayers = m_geometry.iNumSubLayers;
+    g.iNumRadialRegions = m_geometry.iNumRadialRegions;
+    g.dRegionWidths = m_geometry.dRegionWidths;
+    g.iStandardShape = m_geometry.iStandardShape;
+    g.bDrawn = m_geometry.bDrawn;
+    g.bTopFlow = m_geometry.bTopFlow;
+    g.bBotFlow = m_geometry.bBotFlow;
+    g.ArealConfig.iNoLines = m_geometry.iNoLines;
+    m_nodes.CopyTo(g.Area);
+    g.ArealConfig.Lines.resize(m_lines.size());
+    m_lines.CopyTo(g.ArealConfig.Lines);
+    target->ReservoirAreal.iNumRegions = m_iNumRegions;
+    target->ReservoirAreal.Regions.resize(m_regions.size());
+    m_regions.CopyTo(target->ReservoirAreal.Regions);
+    target->WellConfig.assign(*m_well);
+    target->MaterialProperties = *m_materials;
     return true;
+}
+
+void RESERVOIR_SHAPE::VisitParts(const std::function<void(const void*, std::size_t)>& visit) const
+{
+    if (!ValidModel())
+        return;
+    visit(this, sizeof(*this));
+    m_nodes.VisitBlocks(visit);
+    m_lines.VisitBlocks(visit);
+    m_regions.VisitBlocks(visit);
+    visit(m_well.get(), sizeof(WELL_CONFIG));
+    const std::size_t regional = static_cast<std::size_t>(vn::kMaxSubLayers) *
+                                 m_materials->Regional.Regions() * sizeof(REGIONAL_MATERIAL_PROPS);
+    visit(m_materials.get(), sizeof(MATERIAL_PROPERTIES) + regional);
 }

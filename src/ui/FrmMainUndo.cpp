@@ -1,0 +1,39 @@
+// Undo and redo in the window: the toolbar buttons and the keys walk the
+// engine's undo ring; a step that changed the model is shown at once.
+#include "engine/C2DCalculation.h"
+#include "ui/CFrmMain.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+void CFrmMain::btnUndo_Click()
+{
+    if (objC2DCalculation->objUndo.GetLastModel())
+        Repaint();
+}
+
+void CFrmMain::bntRedo_Click()
+{
+    if (objC2DCalculation->objUndo.GetNextModel())
+        Repaint();
+}
+
+void CFrmMain::UndoKey()
+{
+    if (tbCtlVoronel->currentIndex() == 0)
+        btnUndo_Click();
+}
+
+void CFrmMain::RedoKey()
+{
+    if (tbCtlVoronel->currentIndex() == 0)
+        bntRedo_Click();
+}
+
+void CFrmMain::EnableUndoButtons()
+{
+    if (objC2DCalculation == nullptr || tBtnUndo == nullptr)
+        return;
+    tBtnUndo->setEnabled(objC2DCalculation->objUndo.CanUndo());
+    tBtnRedo->setEnabled(objC2DCalculation->objUndo.CanRedo());
+}
