@@ -2,9 +2,9 @@
 #include "VNNumDataPrep.h"
 
 #include "base/HostCall.h"
-#include "base/NotBuiltYet.h"
 #include "base/WholeFile.h"
 #include "session/DeleteFiles.h"
+#include "session/ReplayVoronelTCX.h"
 #include "ui/CFrmMain.h"
 #include "ui/QtPlatform.h"
 
@@ -127,7 +127,10 @@ int32_t CFrmMain_DisplayModelCheck(void* frm, VN_MODEL_CHECK_ITEM item, void* us
 
 void CFrmMain_ReplayVoronelTCX(void* /*frm*/)
 {
-    vn::NotBuiltYet("ReplayVoronelTCX (equivalent parameters for the host)");
+    vn::GuardHostCall(vn::kTaskFailed, [] {
+        if (CFrmMainStatics::RTData)
+            vn::ReplayVoronelTCX();
+    });
 }
 
 void CFrmMain_DeleteVoronelFile(void* /*frm*/)
