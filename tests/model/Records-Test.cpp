@@ -179,9 +179,12 @@ TEST(ReservoirShape, ASnapshotSharesWhatDidNotChangeSinceThePreviousOne)
     const RESERVOIR_SHAPE shared(*model, &first);
     const RESERVOIR_SHAPE unshared(*model);
 
-    // Only the block of the changed node is new.
-    EXPECT_LT(BytesOfBoth(first, shared) - alone, 25 * sizeof(NODE) + sizeof(RESERVOIR_SHAPE) + 64);
-    EXPECT_GT(BytesOfBoth(first, unshared), 2 * alone - sizeof(RESERVOIR_SHAPE));
+    // Only the block of the changed node is new, besides the snapshot's own
+    // tables of block pointers (at most 156 blocks).
+    const std::size_t pointers = 156 * sizeof(std::shared_ptr<const void>);
+    EXPECT_LT(BytesOfBoth(first, shared) - alone,
+              25 * sizeof(NODE) + sizeof(RESERVOIR_SHAPE) + pointers + 64);
+    EXPECT_GT(BytesOfBoth(first, unshared), 2 * alone - sizeof(RESERVOIR_SHAPE) - pointers);
 
     // Sharing changes nothing that is restored.
     auto fromShared = std::make_unique<VNResData>();

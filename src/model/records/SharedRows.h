@@ -42,10 +42,12 @@ template <typename T, std::size_t BlockRows> class SharedRows {
             out = std::ranges::copy(*block, out).out;
     }
 
-    // Calls visit(address, bytes) for each block, so that a holder of many
-    // snapshots can count a shared block once.
+    // Calls visit(address, bytes) for the table of blocks and for each block,
+    // so that a holder of many snapshots can count a shared block once.
     template <typename Visit> void VisitBlocks(Visit visit) const
     {
+        visit(static_cast<const void*>(m_blocks.data()),
+              m_blocks.capacity() * sizeof(std::shared_ptr<const Block>));
         for (const auto& block : m_blocks)
             visit(static_cast<const void*>(block.get()), sizeof(Block) + block->size() * sizeof(T));
     }
