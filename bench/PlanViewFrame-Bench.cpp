@@ -4,6 +4,7 @@
 // region polygons on the same buffer size.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
+#include "TestPanel.h"
 #include "engine/C2DCalculation.h"
 #include "session/CopyStructures.h"
 #include "session/ModuleState.h"
@@ -22,13 +23,6 @@
 namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
-
-class FixedPanel final : public IDrawingPanel {
-  public:
-    IRECT Bounds() const override { return IRECT{kHeight, 0, 0, kWidth}; }
-    void Refresh() override {}
-    void Focus() override {}
-};
 
 // The model, the renderer and the region polygons of the bare drawing.
 struct Scene {
@@ -62,7 +56,7 @@ struct Scene {
     }
 
     RESERVOIR_COPY1 record = vnhost::DefaultReservoirRecord();
-    FixedPanel panel;
+    TestPanel panel{kWidth, kHeight};
     C2DCalculation* engine = nullptr;
     std::unique_ptr<CPlanViewRenderer> renderer;
     std::vector<QPolygon> polygons;
