@@ -6,7 +6,6 @@
 #include "DemoModels.h"
 #include "TestPanel.h"
 #include "engine/C2DCalculation.h"
-#include "session/CopyStructures.h"
 #include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 
@@ -28,12 +27,7 @@ constexpr int kHeight = 800;
 struct Scene {
     Scene()
     {
-        TITLEDATA_Info titles;
-        vnhost::FillDefaultTitles(titles);
-        CopyStructures::UnitTitleCopy(&titles);
-        CFrmMainStatics::ConstructModel(&record, &panel);
-        engine = CFrmMainStatics::objC2DCalculation.get();
-        demo::BuildMaximalModel(*engine);
+        engine = &demo::ConstructWithMaximalModel(record, panel);
         engine->objView.rScreen = panel.Bounds();
         engine->objView.ZoomExtents();
         renderer = std::make_unique<CPlanViewRenderer>(*engine);

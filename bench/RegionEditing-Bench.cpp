@@ -8,7 +8,6 @@
 #include "DemoModels.h"
 #include "TestPanel.h"
 #include "engine/C2DCalculation.h"
-#include "session/CopyStructures.h"
 #include "session/ModuleState.h"
 
 #include <benchmark/benchmark.h>
@@ -20,13 +19,8 @@ namespace {
 struct Scene {
     Scene()
     {
-        TITLEDATA_Info titles;
-        vnhost::FillDefaultTitles(titles);
-        CopyStructures::UnitTitleCopy(&titles);
-        CFrmMainStatics::ConstructModel(&record, &panel);
-        engine = CFrmMainStatics::objC2DCalculation.get();
+        engine = &demo::ConstructWithMaximalModel(record, panel);
         model = CFrmMainStatics::VNData.get();
-        demo::BuildMaximalModel(*engine);
         engine->objRegionEditing.DeleteCPPoints();
         AREAL_CONFIG& config = model->ResGeometry.ArealConfig;
         for (int l = 0; l < config.iNoLines; ++l)
