@@ -217,6 +217,9 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void RegionColoursByIndex();
     void RegionColoursByMaterial();
     void CloseReservoir();
+    // "Remove Regions": the region delete dialog for the current line, unless
+    // a line has control points.
+    void RemoveRegions();
 
     // --- Controls ----------------------------------------------------------
     CDrawingPanel* m_drawingPanel = nullptr;

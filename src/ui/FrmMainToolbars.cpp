@@ -2,7 +2,9 @@
 // control to its handler.
 #include "base/HandleError.h"
 #include "base/MessageTable.h"
+#include "base/Platform.h"
 #include "ui/CFrmMain.h"
+#include "ui/CFrmRegionDelete.h"
 
 #include "engine/C2DCalculation.h"
 
@@ -240,7 +242,7 @@ void CFrmMain::BuildContextMenu()
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
 
     for (QAction* later : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown,
-                           mnuBoundaryDialog, mnuRemoveRegions, mnuInternalNoFlow, mnuSaveTemplate})
+                           mnuBoundaryDialog, mnuInternalNoFlow, mnuSaveTemplate})
         MarkNotYet(later);
 }
 
@@ -394,6 +396,7 @@ void CFrmMain::ConnectControls()
     });
     connect(mnuCloseReservoir, &QAction::triggered, this, &CFrmMain::CloseReservoir);
     connect(mnuClearReservoir, &QAction::triggered, this, &CFrmMain::tBtnClear_Click);
+    connect(mnuRemoveRegions, &QAction::triggered, this, &CFrmMain::RemoveRegions);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
 }
 
@@ -506,6 +509,23 @@ void CFrmMain::tBtnClear_Click()
         RTData->objMapBitmap.reset();
         RTData->bMapCoordsInit = false;
     }
+    Repaint();
+}
+
+void CFrmMain::RemoveRegions()
+{
+    // Deleting a line renumbers the control-point vertices of the regions;
+    // the user deletes the control points first.
+    const AREAL_CONFIG& config = VNData->ResGeometry.ArealConfig;
+    for (int l = 0; l < config.iNoLines; ++l) {
+        if (config.Lines[l].iNumControlPoints > 0) {
+            vn::Platform().ShowMessage(RTData->resManager.Text("ST_DELETE2"), "",
+                                       vn::MessageButtons::OK, vn::MessageIcon::None);
+            return;
+        }
+    }
+    CFrmRegionDelete dialog(*objC2DCalculation, this);
+    dialog.exec();
     Repaint();
 }
 

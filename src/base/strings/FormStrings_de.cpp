@@ -235,6 +235,8 @@ const StringTable& CFrmRegionDeleteStrings_de()
 {
     static const StringTable table{
         {"CFrmRegionDelete.Text", "Flächenregion löschen"},
+        {"lblLines.Text", "Linie löschen"},
+        {"lblRegion.Text", "Eigenschaften der Region verwenden"},
         {"btnOK.Text", "&OK"},
         {"btnCancel.Text", "Abb&rechen"},
     };

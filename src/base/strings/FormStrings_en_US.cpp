@@ -243,6 +243,8 @@ const StringTable& CFrmRegionDeleteStrings_en_US()
 {
     static const StringTable table{
         {"CFrmRegionDelete.Text", "Delete areal region"},
+        {"lblLines.Text", "Delete Line"},
+        {"lblRegion.Text", "Use Regional Properties"},
         {"btnOK.Text", "&OK"},
         {"btnCancel.Text", "&Cancel"},
     };

@@ -93,6 +93,8 @@ const StringTable& WinFormStrings_de()
         {"ST_INDVALID_SEL", "Ungültige Auswahl"},
         {"ST_INFORMATION", "Information"},
         {"ST_INFO_MSG", "Information"},
+        {"ST_JOINING_NODE", "Verbindet Knoten"},
+        {"ST_JOINING_NODE_TO", " mit "},
 
         {"ST_LAYER_NUM", "Unterschicht {0}"},
         {"ST_MAP_COORDINATES", "Bitte geben Sie 2 verschiedene Punkte ein, die die "

@@ -100,6 +100,8 @@ const StringTable& WinFormStrings_en_US()
         {"ST_INDVALID_SEL", "Invalid Selection"},
         {"ST_INFORMATION", "Information"},
         {"ST_INFO_MSG", "Information"},
+        {"ST_JOINING_NODE", "Joining Node"},
+        {"ST_JOINING_NODE_TO", " to "},
 
         // Material check.
         {"ST_LAYER_NUM", "Sub-layer {0}"},
