@@ -159,7 +159,9 @@ TEST_F(MoveScaleTest, EveryDragPlacesItsObjectByTheDisplacementRule)
         expected.WellConfig = model.WellConfig;
         EXPECT_TRUE(model == expected) << c.name << ": something else changed";
         EXPECT_EQ(ControlPointsOffTheirFractions(), "") << c.name;
-        EXPECT_TRUE(moving.EndMovement()) << c.name;
+        // The engine ends the drag and keeps the change as an undo step.
+        EXPECT_TRUE(engine.EndMovement()) << c.name;
+        EXPECT_FALSE(rt.bMovingSomething) << c.name;
     }
 }
 
@@ -257,7 +259,7 @@ TEST_F(MoveScaleTest, AReleaseThatMovedNothingReportsNoChange)
     const VNResData before = model;
     // Nothing is being dragged.
     const int refreshes = panel.refreshes;
-    EXPECT_FALSE(moving.EndMovement());
+    EXPECT_FALSE(engine.EndMovement());
     EXPECT_EQ(panel.refreshes, refreshes);
 
     // A press and release in place, and a drag back to where it began.
