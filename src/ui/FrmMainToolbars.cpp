@@ -177,8 +177,7 @@ void CFrmMain::BuildToolbars()
     for (QAction* mode : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
         mode->setCheckable(true);
     tBtnDraw->setChecked(true);
-    for (QAction* later :
-         {tBtnSelect, tBtnMove, tBtnDraw, tBtnScale, tBtnUndo, tBtnRedo, tBtnZoom, tBtnPan})
+    for (QAction* later : {tBtnSelect, tBtnMove, tBtnDraw, tBtnUndo, tBtnRedo, tBtnZoom, tBtnPan})
         MarkNotYet(later);
 }
 
@@ -353,6 +352,7 @@ void CFrmMain::ConnectControls()
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
+    connect(tBtnScale, &QAction::triggered, this, &CFrmMain::tBtnScale_Click);
 
     // Context menu.
     connect(objContextMenu, &QMenu::aboutToShow, this, &CFrmMain::InitialiseMenu);

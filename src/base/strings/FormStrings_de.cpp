@@ -257,6 +257,11 @@ const StringTable& CFrmModelScaleStrings_de()
 {
     static const StringTable table{
         {"CFrmModelScale.Text", "Modell skalieren"},
+        {"lblMaxXDimension.Text", "Max. X-Ausdehnung"},
+        {"lblMaxYDimension.Text", "Max. Y-Ausdehnung"},
+        {"lblThickness.Text", "Dicke am Bohrloch"},
+        {"btnOK.Text", "&OK"},
+        {"btnCancel.Text", "Abb&rechen"},
     };
     return table;
 }
