@@ -4,8 +4,8 @@
 // region polygons on the same buffer size.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
+#include "TestPanel.h"
 #include "engine/C2DCalculation.h"
-#include "session/CopyStructures.h"
 #include "session/ModuleState.h"
 #include "view2d/PlanViewRenderer.h"
 
@@ -23,23 +23,11 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 
-class FixedPanel final : public IDrawingPanel {
-  public:
-    IRECT Bounds() const override { return IRECT{kHeight, 0, 0, kWidth}; }
-    void Refresh() override {}
-    void Focus() override {}
-};
-
 // The model, the renderer and the region polygons of the bare drawing.
 struct Scene {
     Scene()
     {
-        TITLEDATA_Info titles;
-        vnhost::FillDefaultTitles(titles);
-        CopyStructures::UnitTitleCopy(&titles);
-        CFrmMainStatics::ConstructModel(&record, &panel);
-        engine = CFrmMainStatics::objC2DCalculation.get();
-        demo::BuildMaximalModel(*engine);
+        engine = &demo::ConstructWithMaximalModel(record, panel);
         engine->objView.rScreen = panel.Bounds();
         engine->objView.ZoomExtents();
         renderer = std::make_unique<CPlanViewRenderer>(*engine);
@@ -62,7 +50,7 @@ struct Scene {
     }
 
     RESERVOIR_COPY1 record = vnhost::DefaultReservoirRecord();
-    FixedPanel panel;
+    TestPanel panel{kWidth, kHeight};
     C2DCalculation* engine = nullptr;
     std::unique_ptr<CPlanViewRenderer> renderer;
     std::vector<QPolygon> polygons;

@@ -185,8 +185,10 @@ bool CRegionEditing::bPolygonIsSound(const std::vector<WPoint>& polygon) const
 {
     if (polygon.size() < 3)
         return false;
+    const int outlineNodes = VNData->OutlineNodesInUse();
     std::vector<WPoint> outline;
-    for (int i = 0; i < VNData->OutlineNodesInUse(); ++i)
+    outline.reserve(static_cast<std::size_t>(outlineNodes));
+    for (int i = 0; i < outlineNodes; ++i)
         outline.push_back(At(i));
     const double area = vn::planar::TwiceSignedArea(polygon);
     const double outlineArea = vn::planar::TwiceSignedArea(outline);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editing/CHitTests.h"
-#include "model/geometry/PlanarPredicates.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
+#include "model/geometry/PlanarPredicates.h"
 #include "view2d/core/CViewWindow.h"
 
 #include <array>

@@ -4,17 +4,36 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <utility>
+
+namespace {
+// How many line ends each node has.
+std::vector<int> LineEnds(const VORONEL_GEOMETRY& geometry)
+{
+    std::vector<int> ends(static_cast<std::size_t>(std::max(geometry.iNumNodes, 0)), 0);
+    const AREAL_CONFIG& config = geometry.ArealConfig;
+    for (int l = 0; l < config.iNoLines; ++l)
+        for (int end : {config.Lines[l].pt1, config.Lines[l].pt2})
+            if (end >= 0 && end < geometry.iNumNodes)
+                ++ends[static_cast<std::size_t>(end)];
+    return ends;
+}
+
+// The undirected key of a node pair.
+std::pair<int, int> Pair(int a, int b)
+{
+    return {std::min(a, b), std::max(a, b)};
+}
+} // namespace
 
 void CRegionEditing::RemoveExtraNodesV2()
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    const AREAL_CONFIG& config = geometry.ArealConfig;
+    std::vector<int> ends = LineEnds(geometry);
     int i = 0;
     while (i < geometry.iNumNodes) {
-        int ends = 0;
-        for (int l = 0; l < config.iNoLines; ++l)
-            ends += (config.Lines[l].pt1 == i ? 1 : 0) + (config.Lines[l].pt2 == i ? 1 : 0);
-        if (geometry.Area[i].iType != vn::kInternalNode || ends >= 2) {
+        if (geometry.Area[i].iType != vn::kInternalNode || ends[static_cast<std::size_t>(i)] >= 2) {
             ++i;
             continue;
         }
@@ -25,13 +44,18 @@ void CRegionEditing::RemoveExtraNodesV2()
         RemoveNodeFromAreaList(i);
         ReinstateLines();
         // Another node has moved into index i: it is examined next.
+        ends = LineEnds(geometry);
     }
 }
 
 void CRegionEditing::ReinstateLines()
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
+    const AREAL_CONFIG& config = geometry.ArealConfig;
     const int outline = geometry.iNumNodes - geometry.iNumInternalNodes;
+    std::set<std::pair<int, int>> joined;
+    for (int l = 0; l < config.iNoLines; ++l)
+        joined.insert(Pair(config.Lines[l].pt1, config.Lines[l].pt2));
     for (int r = 0; r < VNData->RegionsInUse(); ++r) {
         const std::vector<int> nodes = RegionNodeList(r);
         for (std::size_t k = 0; k < nodes.size(); ++k) {
@@ -41,12 +65,12 @@ void CRegionEditing::ReinstateLines()
             const bool onOutline = geometry.Area[a].iType == vn::kOutlineNode &&
                                    geometry.Area[b].iType == vn::kOutlineNode &&
                                    (gap == 1 || gap == outline - 1);
-            int line = -1;
-            if (onOutline || objHitTests.AreNodesPointsOfLine(a, b, line))
+            if (onOutline || joined.contains(Pair(a, b)))
                 continue;
             if (!bRoomForLines(1))
                 return;
             RTData->iCurrentLine = AppendLine(a, b, false);
+            joined.insert(Pair(a, b));
         }
     }
 }

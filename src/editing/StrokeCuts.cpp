@@ -3,6 +3,7 @@
 #include "editing/CRegionEditing.h"
 
 #include "editing/HitTolerances.h"
+#include "editing/SplitLists.h"
 
 #include <algorithm>
 
@@ -197,40 +198,9 @@ bool CRegionEditing::bSplitAllowed(const StrokeCuts& found, int s, int e) const
         return false;
 
     // Both halves keep an area, turning the outline's way.
-    const auto range = [&](std::vector<WPoint>& out, int from, int last) {
-        for (int k = from;; k = (k + 1) % n) {
-            out.push_back(At(region.Nodes[k]));
-            if (k == last)
-                break;
-        }
-    };
-    std::vector<WPoint> kept;
-    std::vector<WPoint> added;
-    const int p0 = c0.iPos;
-    const int p1 = c1.iPos;
-    const int before0 = (p0 + n - 1) % n;
-    const int before1 = (p1 + n - 1) % n;
-    if (!c0.bNew && !c1.bNew) {
-        range(kept, p0, p1);
-        range(added, p1, p0);
-    } else if (!c0.bNew) {
-        range(kept, p0, before1);
-        kept.push_back(Q);
-        added.push_back(Q);
-        range(added, p1, p0);
-    } else if (!c1.bNew) {
-        kept.push_back(P);
-        range(kept, p0, p1);
-        range(added, p1, before0);
-        added.push_back(P);
-    } else {
-        kept.push_back(P);
-        kept.push_back(Q);
-        range(kept, p1, before0);
-        added.push_back(P);
-        range(added, p0, before1);
-        added.push_back(Q);
-    }
+    const auto [kept, added] =
+        vn::SplitLists<WPoint>(n, {c0.iPos, c1.iPos}, {c0.bNew, c1.bNew}, {P, Q},
+                               [&](int k) { return At(region.Nodes[k]); });
     return bPolygonIsSound(kept) && bPolygonIsSound(added);
 }
 
@@ -239,11 +209,8 @@ bool CRegionEditing::SplitRegionByStroke(const StrokeCuts& found, int s, int e)
     const int r = found.iRegion;
     RESERVOIR_AREAL_REGIONS& areal = VNData->ReservoirAreal;
     if (areal.iNumRegions >= vn::kMaxSplitRegions) {
-        std::string text = RTData->resManager.Text("ST_MAX_REGIONS");
-        const auto at = text.find("{0}");
-        if (at != std::string::npos)
-            text.replace(at, 3, std::to_string(vn::kMaxSplitRegions));
-        ShowPlainMessage(text);
+        ShowPlainMessage(vn::FormatText(RTData->resManager.Text("ST_MAX_REGIONS"),
+                                        {std::to_string(vn::kMaxSplitRegions)}));
         return false;
     }
     if (bRegionHasLinesWithControlPoints(r) || !bSplitAllowed(found, s, e))

@@ -3,6 +3,7 @@
 #include "VNNumDataPrep.h"
 #include "editing/CHitTests.h"
 #include "editing/CModelCheck.h"
+#include "editing/CMoveScale.h"
 #include "editing/CRegionEditing.h"
 #include "model/ModelRefs.h"
 #include "model/geometry/CReservoirGeometry.h"
@@ -21,7 +22,8 @@
 // The model engine: owns the model's tables for the whole process and the
 // subsystems that work on them (the model's geometry, the view window, the
 // hit tests, the undo ring, the layers, the well, the materials, the region
-// editing and the model check), builds, allocates and initialises the model, and runs the
+// editing, moving and scaling, and the model check), builds, allocates and
+// initialises the model, and runs the
 // operations that span several subsystems.
 class C2DCalculation {
   public:
@@ -44,6 +46,15 @@ class C2DCalculation {
     void FreeVoronelData();
     // The drawing panel of a new window and its bounds as the screen.
     void SetDrawingPanel(IDrawingPanel* panel);
+
+    // --- Moving and scaling ----------------------------------------------------
+    // Ends the drag in progress (objMoveScale.EndMovement) and takes the undo
+    // snapshot when the drag changed the model. True when it did.
+    bool EndMovement();
+    // Scales the model as the model scale dialog asks
+    // (objMoveScale.ScaleModel) and takes the undo snapshot when the model
+    // changed. True when it did.
+    bool ScaleModel(const CMoveScale::ModelScale& request);
 
     // --- View -----------------------------------------------------------------
     // Switches between the plan view (0) and the elevation view (1); the
@@ -83,6 +94,7 @@ class C2DCalculation {
     CWell objWell{Model, objGeometry, objLayers};
     CMaterials objMaterials{Model, objLayers, objWell};
     CRegionEditing objRegionEditing{Model, objView, objGeometry, objHitTests};
+    CMoveScale objMoveScale{Model, objView, objGeometry, objLayers, objWell, objRegionEditing};
     CModelCheck objModelCheck{Model, objGeometry, objHitTests, objLayers, objWell, objMaterials};
 
     // The host's current layer, taken when the window is accepted.

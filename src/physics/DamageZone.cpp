@@ -1,6 +1,7 @@
 #include "physics/CMaterials.h"
 
 #include "base/Angles.h"
+#include "model/geometry/CReservoirGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,8 +167,11 @@ void CMaterials::CalculateXYPrincipalVect(int layer, DPOINT& xAxis, DPOINT& yAxi
     const PLANE& plane = VNData->IFPlanes[layer];
     const double phi =
         vn::DegToRad(regional(std::min(layer, vn::kMaxSubLayers - 1), 0).dXPrincipalDir);
-    xAxis.x = std::sin(phi);
-    xAxis.y = std::cos(phi);
+    // The unit vector phi clockwise from north: north turned by -phi about z.
+    const DPOINT turned =
+        CReservoirGeometry::RotPoint(DPOINT{0.0, 1.0, 0.0, 0}, DPOINT{0.0, 0.0, -phi, 0});
+    xAxis.x = turned.x;
+    xAxis.y = turned.y;
     // The axis follows the plane's slope; a vertical plane gives no slope.
     xAxis.z = plane.c != 0.0
                   ? FiniteOrZero((plane.d - plane.a * xAxis.x - plane.b * xAxis.y) / plane.c -

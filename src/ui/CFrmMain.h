@@ -13,6 +13,7 @@
 #include <string_view>
 
 class CDrawingPanel;
+class CFrmModelScale;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -227,10 +228,16 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void tBtnClear_Click();
     void tBtnRadialRegion_Click();
     void tBtnZoomExtents_Click();
+    // Opens the model scale dialog (made on first use) modally on the model's
+    // current values (FrmMainScale.cpp).
+    void tBtnScale_Click();
     void RegionColoursOff();
     void RegionColoursByIndex();
     void RegionColoursByMaterial();
     void CloseReservoir();
+    // "Remove Regions": the region delete dialog for the current line, unless
+    // a line has control points.
+    void RemoveRegions();
 
     // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
     // Step back or forward through the undo ring and show the result.
@@ -244,6 +251,7 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
 
     // --- Controls ----------------------------------------------------------
     CDrawingPanel* m_drawingPanel = nullptr;
+    CFrmModelScale* m_frmModelScale = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSaveWtdFile = nullptr;

@@ -33,4 +33,9 @@ void OpenRadialRegionDialog()
 {
     DialogNotBuiltYet("ST_FEATURE_RADIAL_DIALOG");
 }
+
+void UpdateNodeLayerDialog()
+{
+    vn::NotBuiltYet("Update of the node and layer window", "its table was not refilled");
+}
 } // namespace vn::ui

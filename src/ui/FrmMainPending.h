@@ -11,4 +11,6 @@ void MarkWellEntries();
 void OpenNodeLayerDialog();
 // The radial region dialog.
 void OpenRadialRegionDialog();
+// Refilling the node and layer window's table after the nodes changed.
+void UpdateNodeLayerDialog();
 } // namespace vn::ui

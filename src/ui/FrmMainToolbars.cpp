@@ -2,7 +2,9 @@
 // control to its handler.
 #include "base/HandleError.h"
 #include "base/MessageTable.h"
+#include "base/Platform.h"
 #include "ui/CFrmMain.h"
+#include "ui/CFrmRegionDelete.h"
 
 #include "engine/C2DCalculation.h"
 
@@ -175,7 +177,7 @@ void CFrmMain::BuildToolbars()
     for (QAction* mode : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
         mode->setCheckable(true);
     tBtnDraw->setChecked(true);
-    for (QAction* later : {tBtnSelect, tBtnMove, tBtnDraw, tBtnScale, tBtnZoom, tBtnPan})
+    for (QAction* later : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
         MarkNotYet(later);
 }
 
@@ -239,7 +241,7 @@ void CFrmMain::BuildContextMenu()
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
 
     for (QAction* later : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown,
-                           mnuBoundaryDialog, mnuRemoveRegions, mnuInternalNoFlow, mnuSaveTemplate})
+                           mnuBoundaryDialog, mnuInternalNoFlow, mnuSaveTemplate})
         MarkNotYet(later);
 }
 
@@ -364,6 +366,7 @@ void CFrmMain::ConnectControls()
     connect(undoKey, &QShortcut::activated, this, &CFrmMain::UndoKey);
     auto* redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
     connect(redoKey, &QShortcut::activated, this, &CFrmMain::RedoKey);
+    connect(tBtnScale, &QAction::triggered, this, &CFrmMain::tBtnScale_Click);
 
     // Context menu.
     connect(objContextMenu, &QMenu::aboutToShow, this, &CFrmMain::InitialiseMenu);
@@ -407,6 +410,7 @@ void CFrmMain::ConnectControls()
     });
     connect(mnuCloseReservoir, &QAction::triggered, this, &CFrmMain::CloseReservoir);
     connect(mnuClearReservoir, &QAction::triggered, this, &CFrmMain::tBtnClear_Click);
+    connect(mnuRemoveRegions, &QAction::triggered, this, &CFrmMain::RemoveRegions);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
 }
 
@@ -519,6 +523,23 @@ void CFrmMain::tBtnClear_Click()
         RTData->objMapBitmap.reset();
         RTData->bMapCoordsInit = false;
     }
+    Repaint();
+}
+
+void CFrmMain::RemoveRegions()
+{
+    // Deleting a line renumbers the control-point vertices of the regions;
+    // the user deletes the control points first.
+    const AREAL_CONFIG& config = VNData->ResGeometry.ArealConfig;
+    for (int l = 0; l < config.iNoLines; ++l) {
+        if (config.Lines[l].iNumControlPoints > 0) {
+            vn::Platform().ShowMessage(RTData->resManager.Text("ST_DELETE2"), "",
+                                       vn::MessageButtons::OK, vn::MessageIcon::None);
+            return;
+        }
+    }
+    CFrmRegionDelete dialog(*objC2DCalculation, this);
+    dialog.exec();
     Repaint();
 }
 

@@ -9,17 +9,15 @@
 //          --gtest_filter='EditingSoak*'
 #include "EditingFixture.h"
 
-#include "files/CFileManager.h"
+#include "ExamplePage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -149,18 +147,7 @@ class EditingSoak : public EditingFixture {
 TEST_F(EditingSoak, RandomEditsKeepTheModelSound)
 {
     const int operations = OperationsPerModel();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vn_soak_" + std::to_string(getpid()));
-    const auto readExamplePage = [&] {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::filesystem::path(VN_SOURCE_DIR) /
-                                       "examples/page/voronel.set",
-                                   folder / "voronel.set");
-        vn::PagePath() = folder.string() + "/";
-        ASSERT_TRUE(CFrmMainStatics::objCFileManager->ReadVoronelIniFile());
-        std::filesystem::remove_all(folder);
-    };
+    const auto readExamplePage = [] { ASSERT_TRUE(ReadExamplePage()); };
     const struct {
         const char* name;
         std::function<void()> build;

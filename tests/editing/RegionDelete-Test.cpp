@@ -3,6 +3,7 @@
 // that follow the merged regions.
 #include "EditingFixture.h"
 
+#include "DemoModels.h"
 #include "HandBuiltModel.h"
 #include "model/records/ArealLine.h"
 
@@ -149,6 +150,19 @@ TEST_F(DeleteCase, DeletingANode)
               SetNodes(m, {{0, 0, 2}, {1000, 0, 2}, {1000, 1000, 2}, {0, 1000, 2}, {500, 500, 1}});
               AddLine(m, 0, 4);
               SetRegions(m, {{0, 1, 2, 3}});
+          }},
+         4,
+         false,
+         "",
+         kError18},
+        {"an internal node whose joined line would double a line",
+         {Start::Square,
+          [](VNResData& m) {
+              SetNodes(m, {{0, 0, 2}, {1000, 0, 2}, {1000, 1000, 2}, {0, 1000, 2}, {300, 700, 1}});
+              AddLine(m, 0, 2);
+              AddLine(m, 2, 4);
+              AddLine(m, 4, 0);
+              SetRegions(m, {{0, 1, 2}, {0, 2, 4}, {4, 2, 3, 0}});
           }},
          4,
          false,
@@ -376,6 +390,38 @@ TEST_F(DeleteCase, TheMergedRegionTakesTheChosenMaterialAndColumnsCloseUp)
         }
         EXPECT_DOUBLE_EQ(engine.objMaterials.PasteBuf.dXPerm, 99.0);
     }
+}
+
+TEST_F(DeleteCase, MergingWithEveryMaterialColumnInUseReadsNoColumnBeyondTheTable)
+{
+    // 99 regions and the radial zone use all 100 columns; the columns above
+    // the removed region move down and the last one stays as it was.
+    demo::BuildMaximalModel(engine);
+    editing.DeleteCPPoints();
+    AREAL_CONFIG& config = model.ResGeometry.ArealConfig;
+    for (int l = 0; l < config.iNoLines; ++l)
+        config.Lines[l].iNumControlPoints = 0;
+    model.ResGeometry.iNumRadialRegions = 2;
+    for (int r = 0; r < model.ReservoirAreal.iNumRegions; ++r)
+        ++model.ReservoirAreal.Regions[r].id;
+    RegionalMaterialTable& regional = model.MaterialProperties.Regional;
+    ASSERT_EQ(regional.Regions(), vn::kMaxRegions);
+    for (int layer = 0; layer < vn::kMaxSubLayers; ++layer)
+        for (int column = 0; column < vn::kMaxRegions; ++column)
+            regional(layer, column).dPorosity = column / 1000.0;
+    ASSERT_EQ(Violations(), "");
+
+    int r1 = -1;
+    int r2 = -1;
+    editing.GetRegions(0, r1, r2);
+    ASSERT_TRUE(editing.DeleteRegion(0, r2));
+    EXPECT_EQ(model.ReservoirAreal.iNumRegions, vn::kMaxSplitRegions - 1);
+    for (int layer : {0, 30}) {
+        EXPECT_DOUBLE_EQ(regional(layer, r1 + 1).dPorosity, (r1 + 2) / 1000.0);
+        EXPECT_DOUBLE_EQ(regional(layer, 98).dPorosity, 0.099);
+        EXPECT_DOUBLE_EQ(regional(layer, 99).dPorosity, 0.099);
+    }
+    EXPECT_EQ(Violations(), "");
 }
 
 TEST_F(DeleteCase, WithARadialZoneMergedRegionsKeepIdsFromTwo)

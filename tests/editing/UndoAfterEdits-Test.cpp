@@ -58,6 +58,16 @@ const Edit kEdits[] = {
          e.objMaterials.CopyRegionMaterials(0, 0, 1);
          return true;
      }},
+    {"MoveNode",
+     [](C2DCalculation& e) {
+         // A drag of the north-east corner by (20, 10) pixels.
+         e.objView.ReCalcScreenCoords();
+         const IPOINT press = e.VNData->ResGeometry.Area[2].ptScreen;
+         if (!e.objMoveScale.StartMovement(CMoveScale::MovedObject::Node, 2, press))
+             return false;
+         e.objMoveScale.MoveObject(IPOINT{press.x - 20, press.y + 10});
+         return e.objMoveScale.EndMovement();
+     }},
     {"LayerInsert", [](C2DCalculation& e) { return e.objLayers.InsertLayer(0); }},
 };
 

@@ -1,6 +1,7 @@
 // The invariant checker: the models the tree builds are sound, and each
 // seeded fault of a small model is reported by a message that names it.
 #include "DemoModels.h"
+#include "ExamplePage.h"
 #include "HandBuiltModel.h"
 #include "ViewFixture.h"
 #include "files/CFileManager.h"
@@ -8,10 +9,8 @@
 #include "model/records/ArealLine.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -114,18 +113,8 @@ TEST_F(ModelInvariantsTest, TheModelsBuiltInTheTreeAreSound)
 
 TEST_F(ModelInvariantsTest, TheExamplePageIsSound)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vn_invariants_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::filesystem::path(VN_SOURCE_DIR) / "examples/page/voronel.set",
-                               folder / "voronel.set");
-    vn::PagePath() = folder.string() + "/";
     engine.InitialiseReservoir();
-    const bool read = CFrmMainStatics::objCFileManager->ReadVoronelIniFile();
-    std::filesystem::remove_all(folder);
-
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(ReadExamplePage());
     ASSERT_EQ(model.ReservoirAreal.iNumRegions, 4);
     const std::vector<std::string> violations = Check();
     EXPECT_TRUE(violations.empty()) << Joined(violations);

@@ -1,9 +1,7 @@
 // Editing scripts: what each line does to the model, the refused line and
 // the unreadable one.
-#include "ViewFixture.h"
-
-#include "files/CFileManager.h"
-#include "model/geometry/ModelInvariants.h"
+#include "EditingFixture.h"
+#include "ExamplePage.h"
 #include "session/EditScript.h"
 
 #include <filesystem>
@@ -11,26 +9,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-class EditScriptTest : public ViewFixture {
+class EditScriptTest : public EditingFixture {
   protected:
-    EditScriptTest() { engine.InitialiseReservoir(); }
-
-    void ReadExamplePage()
+    void LoadExamplePage()
     {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("vn_script_" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::filesystem::path(VN_SOURCE_DIR) /
-                                       "examples/page/voronel.set",
-                                   folder / "voronel.set");
-        vn::PagePath() = folder.string() + "/";
-        ASSERT_TRUE(CFrmMainStatics::objCFileManager->ReadVoronelIniFile());
-        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(ReadExamplePage());
         engine.objView.ZoomExtents();
         engine.objView.DoPaint();
     }
@@ -42,19 +28,11 @@ class EditScriptTest : public ViewFixture {
         text << file.rdbuf();
         return text.str();
     }
-
-    std::string Violations() const
-    {
-        std::string text;
-        for (const std::string& v : vn::CheckModelInvariants(model, rt))
-            text += v + "\n";
-        return text;
-    }
 };
 
 TEST_F(EditScriptTest, TheExampleScriptSplitsARegionAndMergesTwo)
 {
-    ReadExamplePage();
+    LoadExamplePage();
     ASSERT_EQ(model.ReservoirAreal.iNumRegions, 4);
     const vn::EditScriptResult result =
         vn::RunEditScript(engine, ReadFile("examples/scripts/split-and-merge.vnedit"));
@@ -153,7 +131,7 @@ TEST_F(EditScriptTest, ARefusedLineStopsTheScriptAndSaysWhy)
     }
 
     // On the example page every line still has control points somewhere.
-    ReadExamplePage();
+    LoadExamplePage();
     const vn::EditScriptResult result = vn::RunEditScript(engine, "delete-line 2 0");
     EXPECT_EQ(result.code, vn::EditScriptResult::kRefused);
     EXPECT_EQ(result.reason, "Must delete control points before deleting regions.");

@@ -1,6 +1,9 @@
 #include "DemoModels.h"
 
+#include "DefaultHostData.h"
 #include "engine/C2DCalculation.h"
+#include "session/CopyStructures.h"
+#include "session/ModuleState.h"
 
 #include <algorithm>
 #include <map>
@@ -291,6 +294,17 @@ void BuildMaximalModel(C2DCalculation& engine)
     well.iNumPerforations = 1;
     well.perforations[0] = PERFORATION{10.0, 90.0};
     model.MaterialProperties.Well[0].dDamageRadius = 120.0;
+}
+
+C2DCalculation& ConstructWithMaximalModel(RESERVOIR_COPY1& record, IDrawingPanel& panel)
+{
+    TITLEDATA_Info titles;
+    vnhost::FillDefaultTitles(titles);
+    CopyStructures::UnitTitleCopy(&titles);
+    CFrmMainStatics::ConstructModel(&record, &panel);
+    C2DCalculation& engine = *CFrmMainStatics::objC2DCalculation;
+    BuildMaximalModel(engine);
+    return engine;
 }
 
 } // namespace demo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VNNumDataPrep.h"
+#include "model/DrawingPanel.h"
+
 class C2DCalculation;
 
 // Models built in code for the rendering tests, the screenshot and the
@@ -37,5 +40,10 @@ struct DemoFacts {
 // 178 carry two control points, no-flow segments, constant-pressure edges
 // and a vertical well with a damage zone.
 void BuildMaximalModel(C2DCalculation& engine);
+
+// The module's model built as a host's first window builds it (the stand-in
+// host's unit titles, its reservoir record, a drawing panel), holding the
+// largest model; for the benchmarks.
+C2DCalculation& ConstructWithMaximalModel(RESERVOIR_COPY1& record, IDrawingPanel& panel);
 
 } // namespace demo

@@ -95,7 +95,7 @@ TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
     for (const char* name :
          {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved", "mnuHiddenLinesShown",
           "mnuBoundaryDialog", "mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap",
-          "tBtnNodeLayerConfig", "tBtnScale", "tBtn3DZoomIn"}) {
+          "tBtnNodeLayerConfig", "tBtn3DZoomIn"}) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
         EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
     }

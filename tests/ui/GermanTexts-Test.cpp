@@ -7,6 +7,7 @@
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmRegionDelete.h"
 #include "ui/ControlText.h"
 
 #include <QMenu>
@@ -30,7 +31,8 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
     static bool InGermanTable(const QString& text)
     {
         const std::string wanted = text.toStdString();
-        for (const char* table : {"CFrmMain", "CFrmHelp", CResourceManager::kWinFormStrings}) {
+        for (const char* table :
+             {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -125,5 +127,20 @@ TEST_F(GermanTextsTest, TheHelpWindowShowsGermanTexts)
     help.show();
     QApplication::processEvents();
     const std::vector<std::string> english = NotGerman(&help);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheRegionDeleteDialogShowsGermanTexts)
+{
+    TwoRegionSquare();
+    rt().iCurrentLine = 0;
+    CFrmRegionDelete dialog(engine(), window.get());
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Flächenregion löschen");
+    // The line's description is made of table texts and node numbers.
+    EXPECT_EQ(dialog.lblMessage->text(), "Verbindet Knoten 2  mit  5 ");
+    dialog.lblMessage->hide();
+    const std::vector<std::string> english = NotGerman(&dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
 }

@@ -235,6 +235,8 @@ const StringTable& CFrmRegionDeleteStrings_de()
 {
     static const StringTable table{
         {"CFrmRegionDelete.Text", "Flächenregion löschen"},
+        {"lblLines.Text", "Linie löschen"},
+        {"lblRegion.Text", "Eigenschaften der Region verwenden"},
         {"btnOK.Text", "&OK"},
         {"btnCancel.Text", "Abb&rechen"},
     };
@@ -255,6 +257,11 @@ const StringTable& CFrmModelScaleStrings_de()
 {
     static const StringTable table{
         {"CFrmModelScale.Text", "Modell skalieren"},
+        {"lblMaxXDimension.Text", "Max. X-Ausdehnung"},
+        {"lblMaxYDimension.Text", "Max. Y-Ausdehnung"},
+        {"lblThickness.Text", "Dicke am Bohrloch"},
+        {"btnOK.Text", "&OK"},
+        {"btnCancel.Text", "Abb&rechen"},
     };
     return table;
 }

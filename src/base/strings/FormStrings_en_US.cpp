@@ -243,6 +243,8 @@ const StringTable& CFrmRegionDeleteStrings_en_US()
 {
     static const StringTable table{
         {"CFrmRegionDelete.Text", "Delete areal region"},
+        {"lblLines.Text", "Delete Line"},
+        {"lblRegion.Text", "Use Regional Properties"},
         {"btnOK.Text", "&OK"},
         {"btnCancel.Text", "&Cancel"},
     };
@@ -263,6 +265,11 @@ const StringTable& CFrmModelScaleStrings_en_US()
 {
     static const StringTable table{
         {"CFrmModelScale.Text", "Scale Model"},
+        {"lblMaxXDimension.Text", "Max. X Dimension"},
+        {"lblMaxYDimension.Text", "Max. Y Dimension"},
+        {"lblThickness.Text", "Thickness at Well bore"},
+        {"btnOK.Text", "&OK"},
+        {"btnCancel.Text", "&Cancel"},
     };
     return table;
 }

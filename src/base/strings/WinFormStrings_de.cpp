@@ -93,6 +93,8 @@ const StringTable& WinFormStrings_de()
         {"ST_INDVALID_SEL", "Ungültige Auswahl"},
         {"ST_INFORMATION", "Information"},
         {"ST_INFO_MSG", "Information"},
+        {"ST_JOINING_NODE", "Verbindet Knoten"},
+        {"ST_JOINING_NODE_TO", " mit "},
 
         {"ST_LAYER_NUM", "Unterschicht {0}"},
         {"ST_MAP_COORDINATES", "Bitte geben Sie 2 verschiedene Punkte ein, die die "
@@ -185,6 +187,9 @@ const StringTable& WinFormStrings_de()
          "Keine Daten zur Einheitenumrechnung gefunden. Die Anwendung wird beendet."},
         {"ST_VALUE_NOT_A_NUMBER", "Dieser Text ist keine Zahl: Der bisherige Wert bleibt."},
         {"ST_VALUE_TOO_LARGE", "Diese Zahl ist zu groß: Der bisherige Wert bleibt."},
+        {"ST_VALUE_NOT_POSITIVE", "Der Wert muss größer als null sein."},
+        {"ST_VALUE_OUT_OF_RANGE", "Der Wert liegt außerhalb des zulässigen Bereichs: {0}"},
+        {"ST_UNKNOWN", "Unbekannt"},
         {"ST_BATCH_LIMIT", "Die größte Anzahl von Batch-Läufen ist erreicht ({0})."},
         {"ST_VORN_MSG5", "Geben Sie einen Batch-Namen an"},
         {"ST_VORONEL_GEN_1", "Voronel-Eingabedaten UNGÜLTIG"},

@@ -100,6 +100,8 @@ const StringTable& WinFormStrings_en_US()
         {"ST_INDVALID_SEL", "Invalid Selection"},
         {"ST_INFORMATION", "Information"},
         {"ST_INFO_MSG", "Information"},
+        {"ST_JOINING_NODE", "Joining Node"},
+        {"ST_JOINING_NODE_TO", " to "},
 
         // Material check.
         {"ST_LAYER_NUM", "Sub-layer {0}"},
@@ -195,6 +197,11 @@ const StringTable& WinFormStrings_en_US()
         // A typed text that gives no value: the box's tool-tip.
         {"ST_VALUE_NOT_A_NUMBER", "This text is not a number: the previous value is kept."},
         {"ST_VALUE_TOO_LARGE", "This number is too large: the previous value is kept."},
+        // A value the model scale dialog refuses: "<field>: <reason>".
+        {"ST_VALUE_NOT_POSITIVE", "The value must be greater than zero."},
+        {"ST_VALUE_OUT_OF_RANGE", "The value is out of range: {0}"},
+        // A value that cannot be worked out (the thickness without plane nodes).
+        {"ST_UNKNOWN", "Unknown"},
         {"ST_BATCH_LIMIT", "Maximum number of batch runs reached ({0})."},
         {"ST_VORN_MSG5", "Provide batch name"},
         {"ST_VORONEL_GEN_1", "Voronel input data INVALID"},

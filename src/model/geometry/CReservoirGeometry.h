@@ -23,6 +23,10 @@ class CReservoirGeometry : public CModelAccess {
     // from the line through the origin along b. A zero a gives |b|, a zero b
     // gives |a| (the distance to the single point).
     static double vGetLengthOfNormal(const VECTOR2D* a, const VECTOR2D* b);
+    // The point i turned by the angles of a (radians): about z by a.z, then
+    // about y by a.y, then about x by a.x. The result carries i's id; i itself
+    // is a copy and stays as the caller had it.
+    static DPOINT RotPoint(DPOINT i, DPOINT a);
 
     bool bCheckIfInReservoir(double dX, double dY, int iMode, int& iPntRegion) const;
     double dGetMinDistance(double dTestX, double dTestY) const;
