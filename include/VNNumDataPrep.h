@@ -323,6 +323,14 @@ VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
  * was written, 0 otherwise (the file at `path` is then left as it was). */
 VN_EXPORT int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
                                          const char* path);
+/* Writes the batch list file of the runs set up in this process
+ * (<application data>/Ostrel/Welltide 3.5/temp/data.set, LF line ends:
+ * "BATCH", the number of runs, then for each run its input file, "1 1 1 0" and
+ * "0") and puts the file's path into `path` (at most pathSize - 1 bytes and a
+ * terminating zero; empty when nothing was written). Returns the number of
+ * runs listed; 0 when no run has been set up (nothing is written); -1 when
+ * the file could not be written. `run` is not used. */
+VN_EXPORT int32_t CFrmMain_SetupBatchRun(void* frm, int32_t run, char* path, int32_t pathSize);
 /* Edits the page without a user (see vnhost edit): loads the window as showing
  * it would (reading the page's settings file, or starting from an empty model),
  * replays the editing script `script` (text: one operation per line, '#' starts

@@ -32,7 +32,8 @@ const char* const kUsage =
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
-    "the module handed back when the window closes.\n"
+    "the module handed back when the window closes, the save requests the\n"
+    "module posts, and the batch list file when runs were set up.\n"
     "\n"
     "screenshot renders the main window headless (Qt's offscreen platform)\n"
     "into a picture file instead of showing it: the window loads the page as\n"
@@ -434,9 +435,17 @@ int main(int argc, char** argv)
         return code;
     }
     const int32_t result = api.ShowDialog(window);
+    // A batch set up in the window: the list the host hands the simulator.
+    std::string list(4096, '\0');
+    const int32_t runs =
+        api.SetupBatchRun(window, 0, list.data(), static_cast<int32_t>(list.size()));
     api.Destroy(window);
 
     std::printf("Window closed with %s\n", result == 1 ? "OK" : "Cancel");
+    if (runs > 0)
+        std::printf("vnhost: batch list %s (%d runs)\n", list.c_str(), runs);
+    else if (runs < 0)
+        std::fputs("vnhost: the batch list could not be written\n", stderr);
     // The host's flag block: its simulation time and what the module reports.
     VORONELVariables flags{};
     flags.dSimTime = kSimulationTime;

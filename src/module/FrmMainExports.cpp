@@ -3,7 +3,9 @@
 
 #include "base/HostCall.h"
 #include "base/WholeFile.h"
+#include "session/BatchRuns.h"
 #include "session/DeleteFiles.h"
+#include "session/ModuleState.h"
 #include "session/ReplayVoronelTCX.h"
 #include "ui/CFrmMain.h"
 #include "ui/QtPlatform.h"
@@ -18,6 +20,17 @@
 #include <string>
 
 namespace {
+// A text into a caller's buffer of `size` bytes, cut short if need be and
+// always ended by a zero.
+void CopyText(const std::string& text, char* buffer, int32_t size)
+{
+    if (buffer == nullptr || size <= 0)
+        return;
+    const std::size_t length = std::min(static_cast<std::size_t>(size) - 1, text.size());
+    std::copy_n(text.data(), length, buffer);
+    buffer[length] = '\0';
+}
+
 // A host without a Qt application gets one for the life of the process.
 void EnsureApplication()
 {
@@ -171,13 +184,27 @@ int32_t CFrmMain_RunEditScript(void* frm, const char* script, char* report, int3
             return;
         code = Window(frm)->RunEditScript(script, text);
     });
-    if (report != nullptr && reportSize > 0) {
-        const std::size_t room = static_cast<std::size_t>(reportSize) - 1;
-        const std::size_t length = std::min(room, text.size());
-        std::copy_n(text.data(), length, report);
-        report[length] = '\0';
-    }
+    CopyText(text, report, reportSize);
     return code;
+}
+
+int32_t CFrmMain_SetupBatchRun(void* /*frm*/, int32_t /*run*/, char* path, int32_t pathSize)
+{
+    int32_t runs = -1;
+    std::string list;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (!CFrmMainStatics::RTData)
+            return;
+        const int count = CFrmMainStatics::RTData->iBatchNum;
+        if (count <= 0) {
+            runs = 0;
+        } else if (vn::SetupBatchRun()) {
+            runs = count;
+            list = vn::BatchFolder() + "data.set";
+        }
+    });
+    CopyText(list, path, pathSize);
+    return runs;
 }
 
 } // extern "C"

@@ -2,20 +2,25 @@
 // engine's undo ring; a step that changed the model is shown at once.
 #include "engine/C2DCalculation.h"
 #include "ui/CFrmMain.h"
+#include "ui/FrmMainPending.h"
 
 #include <QAction>
 #include <QTabWidget>
 
 void CFrmMain::btnUndo_Click()
 {
-    if (objC2DCalculation->objUndo.GetLastModel())
-        Repaint();
+    if (!objC2DCalculation->objUndo.GetLastModel())
+        return;
+    vn::ui::UpdateNodeLayerDialog();
+    Repaint();
 }
 
 void CFrmMain::bntRedo_Click()
 {
-    if (objC2DCalculation->objUndo.GetNextModel())
-        Repaint();
+    if (!objC2DCalculation->objUndo.GetNextModel())
+        return;
+    vn::ui::UpdateNodeLayerDialog();
+    Repaint();
 }
 
 void CFrmMain::UndoKey()

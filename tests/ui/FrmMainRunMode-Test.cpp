@@ -1,7 +1,11 @@
 // The run-mode tab: the mode buttons, starting, extending and ending a batch
 // set-up, and OK adding runs while the settings file stays as it was.
 #include "FrmMainFixture.h"
+#include "ScopedDataHome.h"
+#include "VNNumDataPrep.h"
+#include "session/BatchRuns.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -110,6 +114,41 @@ TEST_F(FrmMainRunModeTest, OkAddsRunsAndLeavesTheSettingsFileAsItWas)
     EXPECT_FALSE(Button("btnSaveWtdFile")->isVisible());
     EXPECT_TRUE(Button("btnExtendBatchSetup")->isEnabled());
     EXPECT_FALSE(Button("btnEndBatchSetup")->isEnabled());
+}
+
+TEST_F(FrmMainRunModeTest, TheHostGetsTheBatchListOfTheRunsSetUp)
+{
+    const ScopedDataHome dataHome((page / "data").string());
+    char path[512] = "untouched";
+    // No run set up: nothing is written.
+    EXPECT_EQ(CFrmMain_SetupBatchRun(window.get(), 0, path, sizeof path), 0);
+    EXPECT_STREQ(path, "");
+    EXPECT_FALSE(std::filesystem::exists(vn::BatchFolder() + "data.set"));
+
+    Outline({{0, 0}, {1000, 0}, {500, 800}}, true);
+    model().WellConfig.dXPosition = 500.0;
+    model().WellConfig.dYPosition = 300.0;
+    SelectTab(3);
+    Find<QRadioButton>("rbGbModeBatch")->setChecked(true);
+    Button("btnStartNewBatch")->click();
+    Type(Box("txtBatchName"), "wells");
+    Button("btnOK")->click();
+    Button("btnOK")->click();
+    Button("btnEndBatchSetup")->click();
+
+    EXPECT_EQ(CFrmMain_SetupBatchRun(window.get(), 0, path, sizeof path), 2);
+    const std::string folder = vn::BatchFolder();
+    EXPECT_EQ(std::string(path), folder + "data.set");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "BATCH\n2\n" + folder + "data1.set\n1 1 1 0\n0\n" + folder +
+                              "data2.set\n1 1 1 0\n0\n");
+
+    // A buffer too small gets as much of the path as fits.
+    char shortPath[8];
+    EXPECT_EQ(CFrmMain_SetupBatchRun(window.get(), 0, shortPath, sizeof shortPath), 2);
+    EXPECT_EQ(std::string(shortPath), (folder + "data.set").substr(0, 7));
 }
 
 } // namespace
