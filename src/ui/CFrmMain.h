@@ -238,6 +238,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // "Remove Regions": the region delete dialog for the current line, unless
     // a line has control points.
     void RemoveRegions();
+    // The radial region dialog, modal; the plan is repainted afterwards.
+    void OpenRadialRegionDialog();
 
     // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
     // Step back or forward through the undo ring and show the result.

@@ -146,7 +146,7 @@ void CFrmMain::tvModelCheck_NodeDblClk_OR_Enter(QTreeWidgetItem* node)
         vn::ui::OpenNodeLayerDialog();
         break;
     case CheckTarget::RadialRegionDialog:
-        vn::ui::OpenRadialRegionDialog();
+        OpenRadialRegionDialog();
         break;
     case CheckTarget::WellEntryPoint:
     case CheckTarget::WellExitPoint:

@@ -29,11 +29,6 @@ void OpenNodeLayerDialog()
     DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
 }
 
-void OpenRadialRegionDialog()
-{
-    DialogNotBuiltYet("ST_FEATURE_RADIAL_DIALOG");
-}
-
 void UpdateNodeLayerDialog()
 {
     vn::NotBuiltYet("Update of the node and layer window", "its table was not refilled");

@@ -9,8 +9,6 @@ namespace vn::ui {
 void MarkWellEntries();
 // The node and layer configuration window.
 void OpenNodeLayerDialog();
-// The radial region dialog.
-void OpenRadialRegionDialog();
 // Refilling the node and layer window's table after the nodes changed.
 void UpdateNodeLayerDialog();
 } // namespace vn::ui

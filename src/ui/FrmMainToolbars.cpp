@@ -4,6 +4,7 @@
 #include "base/MessageTable.h"
 #include "base/Platform.h"
 #include "ui/CFrmMain.h"
+#include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
 
 #include "engine/C2DCalculation.h"
@@ -116,8 +117,7 @@ void CFrmMain::BuildToolbars()
     tBtnNodeLayerConfig = Tool(toolStrip1, "tBtnNodeLayerConfig", ToolIcon(ToolGlyph::NodeLayer),
                                "Node and Layer Configuration");
     tBtnPrint = Tool(toolStrip1, "tBtnPrint", ToolIcon(ToolGlyph::Printer), "Printer");
-    for (QAction* later :
-         {tBtnImportTemplate, tBtnImportMap, tBtnRadialRegion, tBtnNodeLayerConfig})
+    for (QAction* later : {tBtnImportTemplate, tBtnImportMap, tBtnNodeLayerConfig})
         MarkNotYet(later);
 
     // 3D toolbar: shown with the 3D view only.
@@ -543,6 +543,16 @@ void CFrmMain::RemoveRegions()
     Repaint();
 }
 
+void CFrmMain::OpenRadialRegionDialog()
+{
+    // Without a user the dialog could only be cancelled: nothing changes.
+    if (vn::NonInteractive())
+        return;
+    CFrmRadialConfiguration dialog(*objC2DCalculation, this);
+    dialog.exec();
+    Repaint();
+}
+
 void CFrmMain::tBtnRadialRegion_Click()
 {
     if (RTData->bMapPorted && !RTData->bMapCoordsInit)
@@ -551,7 +561,7 @@ void CFrmMain::tBtnRadialRegion_Click()
         bHandleError(100, RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
         return;
     }
-    vn::ui::OpenRadialRegionDialog();
+    OpenRadialRegionDialog();
 }
 
 void CFrmMain::tBtnZoomExtents_Click()

@@ -150,11 +150,7 @@ TEST_F(FrmMainMenusTest, ShapeButtonsDrawAStandardShapeOnlyOnAnEmptyModel)
 TEST_F(FrmMainMenusTest, RadialRegionIsRefusedForAHorizontalWell)
 {
     model().WellConfig.iOrientation = 1;
-    QMetaObject::invokeMethod(window.get(), [this] {
-        // The button itself waits for the radial-region dialog.
-        Action("tBtnRadialRegion")->setEnabled(true);
-        Action("tBtnRadialRegion")->trigger();
-    });
+    Action("tBtnRadialRegion")->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               "Cannot create a radial composite zone for the horizontal wellbore case. ");

@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -121,7 +122,8 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
         std::function<void(FrmMainModelCheckTest&)> arrange;
         QStringList path;
         int tab;
-        const char* message; // the placeholder of a dialog not built yet
+        const char* message;          // the placeholder of a dialog not built yet
+        const char* dialog = nullptr; // the dialog that opens (cancelled here)
     } cases[] = {
         {"well radius",
          [](FrmMainModelCheckTest&) { model().WellConfig.dWellBoreRadius = 0.0; },
@@ -148,7 +150,8 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
          },
          {"Reservoir Geometry", "Radial Region", "Damage radius Layer 1"},
          0,
-         "The Radial Region dialog (not available yet)"},
+         nullptr,
+         "Radial Region Around the Well Bore"},
         {"porosity",
          [](FrmMainModelCheckTest&) { Material(1, 2).dPorosity = 1.5; },
          {"Material Properties", "Sub-layer 2", "Region 3"},
@@ -172,7 +175,17 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
         EXPECT_EQ(CurrentTab(), kModelCheckTab) << c.name;
         EXPECT_TRUE(platform.messages.empty()) << c.name;
 
+        QString opened;
+        QTimer::singleShot(0, [&opened, this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog != nullptr && dialog != window.get()) {
+                opened = dialog->windowTitle();
+                dialog->close();
+            }
+        });
         DoubleClick(item);
+        QApplication::processEvents();
+        EXPECT_EQ(opened.toStdString(), c.dialog ? c.dialog : "") << c.name;
         EXPECT_EQ(CurrentTab(), c.tab) << c.name;
         if (c.message != nullptr) {
             ASSERT_EQ(platform.messages.size(), 1u) << c.name;

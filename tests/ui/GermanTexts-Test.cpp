@@ -7,6 +7,7 @@
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
 #include "ui/ControlText.h"
 
@@ -31,8 +32,8 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
     static bool InGermanTable(const QString& text)
     {
         const std::string wanted = text.toStdString();
-        for (const char* table :
-             {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", CResourceManager::kWinFormStrings}) {
+        for (const char* table : {"CFrmMain", "CFrmHelp", "CFrmRegionDelete",
+                                  "CFrmRadialConfiguration", CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -141,6 +142,19 @@ TEST_F(GermanTextsTest, TheRegionDeleteDialogShowsGermanTexts)
     // The line's description is made of table texts and node numbers.
     EXPECT_EQ(dialog.lblMessage->text(), "Verbindet Knoten 2  mit  5 ");
     dialog.lblMessage->hide();
+    const std::vector<std::string> english = NotGerman(&dialog);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheRadialRegionDialogShowsGermanTexts)
+{
+    TwoRegionSquare();
+    model().ResGeometry.dRegionWidths.fill(12.5);
+    CFrmRadialConfiguration dialog(engine(), window.get());
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Radiale Region um das Bohrloch");
+    EXPECT_EQ(dialog.txtRadialRegion->text(), "12,5");
     const std::vector<std::string> english = NotGerman(&dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
 }

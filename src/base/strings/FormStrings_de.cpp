@@ -247,6 +247,7 @@ const StringTable& CFrmRadialConfigurationStrings_de()
 {
     static const StringTable table{
         {"CFrmRadialConfiguration.Text", "Radiale Region um das Bohrloch"},
+        {"lblRadialRegion.Text", "Radiale Region"},
         {"btnOK.Text", "&OK"},
         {"btnCancel.Text", "Abb&rechen"},
     };

@@ -255,6 +255,7 @@ const StringTable& CFrmRadialConfigurationStrings_en_US()
 {
     static const StringTable table{
         {"CFrmRadialConfiguration.Text", "Radial Region Around the Well Bore"},
+        {"lblRadialRegion.Text", "Radial Region"},
         {"btnOK.Text", "&OK"},
         {"btnCancel.Text", "&Cancel"},
     };

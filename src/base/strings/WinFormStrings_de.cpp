@@ -113,7 +113,6 @@ const StringTable& WinFormStrings_de()
         {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
         {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
         {"ST_FEATURE_NODE_LAYER_DIALOG", "Das Dialogfeld Knoten- und Schichtkonfiguration"},
-        {"ST_FEATURE_RADIAL_DIALOG", "Das Dialogfeld Radiale Region"},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},
         {"ST_NO_EDGES_LEFT", "In der ersten Region sind keine Kanten übrig..."},
         {"ST_NO_FLOW", "Kein Fluss"},
@@ -175,6 +174,8 @@ const StringTable& WinFormStrings_de()
          "Verringern Sie entweder den Radius der radialen Region oder die Neigung des Bohrlochs "
          "gegen die Vertikale."},
         {"ST_RADIAL_COMP", "Radiale Verbundregion"},
+        {"ST_RADIAL_NO_COLUMN", "Für eine radiale Verbundzone ist keine Materialspalte frei: alle "
+                                "{0} Spalten sind belegt."},
         {"ST_RADIAL_REGION", "Radiale Region"},
         {"ST_REGION_INACTIVE", "Region inaktiv."},
         {"ST_REGION_NUM", "Region {0}"},

@@ -122,7 +122,6 @@ const StringTable& WinFormStrings_en_US()
         {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
         {"ST_FEATURE_3D_VIEW", "3D view"},
         {"ST_FEATURE_NODE_LAYER_DIALOG", "The Node and Layer Configuration dialog"},
-        {"ST_FEATURE_RADIAL_DIALOG", "The Radial Region dialog"},
         {"ST_NOTHING_SELECTED", "Nothing selected"},
         {"ST_NO_EDGES_LEFT", "No edges left in first region..."},
         {"ST_NO_FLOW", "No-flow"},
@@ -181,6 +180,8 @@ const StringTable& WinFormStrings_en_US()
          "reduce the radial region radius or reduce the inclination of the wellbore from the "
          "vertical."},
         {"ST_RADIAL_COMP", "Radial Composite Region"},
+        {"ST_RADIAL_NO_COLUMN", "There is no material column left for a radial composite zone: the "
+                                "{0} columns are in use."},
         {"ST_RADIAL_REGION", "Radial Region"},
         {"ST_REGION_INACTIVE", "Region inactive."},
         {"ST_REGION_NUM", "Region {0}"},
