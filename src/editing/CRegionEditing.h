@@ -62,6 +62,8 @@ class CRegionEditing : public CModelAccess {
 
     // --- Control points of internal lines ----------------------------------------
     bool bRegionHasLinesWithControlPoints(int iRegion) const;
+    // Some internal line has control points: lines cannot be deleted then.
+    bool bAnyLineHasControlPoints() const;
     // Strips the control-point vertices from every vertex list / puts them
     // back after every pair of nodes that an internal line with control
     // points joins, in the region's direction of travel.
@@ -135,7 +137,6 @@ class CRegionEditing : public CModelAccess {
     void CopyMaterialColumn(int from, int to);
     // The nodes of a vertex list (control-point vertices left out).
     std::vector<int> RegionNodeList(int iRegion) const;
-    bool bAnyLineHasControlPoints() const;
     bool bStraightRun(const std::vector<int>& nodes) const;
     // The straight edge u-w would meet no edge of the model but at u and w
     // (edges at iLeaving, a node about to go, left out).

@@ -134,9 +134,8 @@ std::string Apply(C2DCalculation& engine, const ScriptLine& line)
         if (region >= model.ReservoirAreal.iNumRegions)
             return "there is no region " + std::to_string(region) + " (the model has " +
                    std::to_string(model.ReservoirAreal.iNumRegions) + " regions)";
-        for (int l = 0; l < config.iNoLines; ++l)
-            if (config.Lines[l].iNumControlPoints > 0)
-                return engine.RTData->resManager.Text("ST_DELETE2");
+        if (engine.objRegionEditing.bAnyLineHasControlPoints())
+            return engine.RTData->resManager.Text("ST_DELETE2");
         if (!engine.objRegionEditing.DeleteRegion(lineNo, region))
             return engine.RTData->resManager.Text("ST_VORONEL_RES_ERR_21");
         engine.objView.DoPaint();

@@ -1,6 +1,7 @@
 #include "ui/CFrmModelScale.h"
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
+#include "ui/SmallDialog.h"
 #include "ui/UnitConversionWidgets.h"
 
 #include "base/MessageTable.h"
@@ -10,35 +11,15 @@
 #include "engine/C2DCalculation.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QLabel* Label(QWidget* parent, const char* name, const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-} // namespace
-
 CFrmModelScale::CFrmModelScale(C2DCalculation& engine, QWidget* parent)
     : QDialog(parent), m_engine(engine)
 {
-    setObjectName("CFrmModelScale");
-    setWindowTitle("Scale Model");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFont(QFont(QStringLiteral("Carlito"), 11));
+    vn::ui::SetUpSmallDialog(this, "CFrmModelScale", "Scale Model");
 
     auto* grid = new QGridLayout;
     const struct {
@@ -51,11 +32,11 @@ CFrmModelScale::CFrmModelScale(C2DCalculation& engine, QWidget* parent)
                 {"txtThickness", "lblThickness", "Thickness at Well bore", "lblThicknessUnits"}};
     for (int row = 0; row < 3; ++row) {
         Field& field = m_fields[static_cast<std::size_t>(row)];
-        field.label = Label(this, rows[row].label, rows[row].text);
+        field.label = vn::ui::NamedLabel(this, rows[row].label, rows[row].text);
         field.box = new QLineEdit(this);
         field.box->setObjectName(QString::fromLatin1(rows[row].box));
         // The unit label shows a text, so that the title's unit replaces it.
-        field.unit = Label(this, rows[row].unit, "ft");
+        field.unit = vn::ui::NamedLabel(this, rows[row].unit, "ft");
         grid->addWidget(field.label, row, 0);
         grid->addWidget(field.box, row, 1);
         grid->addWidget(field.unit, row, 2);
@@ -68,22 +49,11 @@ CFrmModelScale::CFrmModelScale(C2DCalculation& engine, QWidget* parent)
     txtMaxYDimension = m_fields[kY].box;
     txtThickness = m_fields[kThickness].box;
 
-    btnOK = Button(this, "btnOK", "&OK");
-    btnCancel = Button(this, "btnCancel", "&Cancel");
-    btnOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(vn::ui::OkCancelRow(this, btnOK, btnCancel));
     connect(btnOK, &QPushButton::clicked, this, &CFrmModelScale::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    if (CultureNeedsLocalisation())
-        vn::LoadResourceString(this, "CFrmModelScale");
+    vn::ui::FinishSmallDialog(this, "CFrmModelScale");
 }
 
 void CFrmModelScale::LoadValues()

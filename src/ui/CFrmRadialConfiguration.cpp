@@ -2,9 +2,10 @@
 
 #include "base/MessageTable.h"
 #include "base/Platform.h"
+#include "base/UnitTitles.h"
 #include "engine/C2DCalculation.h"
 #include "ui/PanelValues.h"
-#include "ui/UnitConversionWidgets.h"
+#include "ui/SmallDialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,64 +14,43 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kLengthTitle = 5;
-} // namespace
-
 CFrmRadialConfiguration::CFrmRadialConfiguration(C2DCalculation& engine, QWidget* parent)
     : QDialog(parent), m_engine(engine)
 {
-    setObjectName("CFrmRadialConfiguration");
-    setWindowTitle("Radial Region Around the Well Bore");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont(QStringLiteral("Carlito"), 11));
+    vn::ui::SetUpSmallDialog(this, "CFrmRadialConfiguration", "Radial Region Around the Well Bore");
 
     auto* group = new QGroupBox(this);
     group->setObjectName("grpRadialRegion");
-    auto* lblRadialRegion = new QLabel("Radial Region", group);
-    lblRadialRegion->setObjectName("lblRadialRegion");
+    QLabel* lblRadialRegion = vn::ui::NamedLabel(group, "lblRadialRegion", "Radial Region");
     txtRadialRegion = new QLineEdit(group);
     txtRadialRegion->setObjectName("txtRadialRegion");
-    lbl_Units = new QLabel("ft", group);
-    lbl_Units->setObjectName("lbl_Units");
+    // The unit label shows a text, so that the title's unit replaces it.
+    lbl_Units = vn::ui::NamedLabel(group, "lbl_Units", "ft");
     auto* row = new QHBoxLayout(group);
     row->addWidget(lblRadialRegion);
     row->addWidget(txtRadialRegion);
     row->addWidget(lbl_Units);
-    btnOK = new QPushButton("&OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    if (CultureNeedsLocalisation())
-        vn::LoadResourceString(this, "CFrmRadialConfiguration");
+    layout->addLayout(vn::ui::OkCancelRow(this, btnOK, btnCancel));
+    vn::ui::FinishSmallDialog(this, "CFrmRadialConfiguration");
 
     const VORONEL_GEOMETRY& geometry = engine.VNData->ResGeometry;
     std::copy(geometry.dRegionWidths.begin(), geometry.dRegionWidths.end(),
               dCopyRegionWidths.begin());
     const int layer = std::clamp(engine.RTData->iCurrentSubLayer, 0, vn::kMaxSubLayers - 1);
-    vn::ui::ShowValue(kLengthTitle, txtRadialRegion, lbl_Units, dCopyRegionWidths[layer]);
+    vn::ui::ShowValue(vn::kTitleLength, txtRadialRegion, lbl_Units, dCopyRegionWidths[layer]);
     vn::ui::WatchTypedText(txtRadialRegion);
 
     // Enter in the box presses OK (the default button).
     connect(btnOK, &QPushButton::clicked, this, &CFrmRadialConfiguration::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CFrmRadialConfiguration::btnOK_Click()
 {
     // A text that gives no radius is marked, and the dialog stays open with
     // the model as it was.
-    const std::optional<double> radius = vn::ui::TypedValue(txtRadialRegion, kLengthTitle);
+    const std::optional<double> radius = vn::ui::TypedValue(txtRadialRegion, vn::kTitleLength);
     if (!radius)
         return;
     VNResData& model = *m_engine.VNData;

@@ -3,12 +3,11 @@
 #include "base/MessageTable.h"
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
-#include "ui/UnitConversionWidgets.h"
+#include "ui/SmallDialog.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,43 +20,25 @@
 CFrmRegionDelete::CFrmRegionDelete(C2DCalculation& engine, QWidget* parent)
     : QDialog(parent), m_engine(engine)
 {
-    setObjectName("CFrmRegionDelete");
-    setWindowTitle("Delete areal region");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont(QStringLiteral("Carlito"), 11));
+    vn::ui::SetUpSmallDialog(this, "CFrmRegionDelete", "Delete areal region");
 
-    auto* lblLines = new QLabel("Delete Line", this);
-    lblLines->setObjectName("lblLines");
+    QLabel* lblLines = vn::ui::NamedLabel(this, "lblLines", "Delete Line");
     numLines = new QSpinBox(this);
     numLines->setObjectName("numLines");
     // Only the arrows change the line.
     numLines->findChild<QLineEdit*>()->setReadOnly(true);
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName("lblMessage");
-    auto* lblRegion = new QLabel("Use Regional Properties", this);
-    lblRegion->setObjectName("lblRegion");
+    lblMessage = vn::ui::NamedLabel(this, "lblMessage", "");
+    QLabel* lblRegion = vn::ui::NamedLabel(this, "lblRegion", "Use Regional Properties");
     cmbRegion = new QComboBox(this);
     cmbRegion->setObjectName("cmbRegion");
-    btnOK = new QPushButton("&OK", this);
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblLines, 0, 0);
     grid->addWidget(numLines, 0, 1);
     grid->addWidget(lblMessage, 1, 0, 1, 2);
     grid->addWidget(lblRegion, 2, 0);
     grid->addWidget(cmbRegion, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    if (CultureNeedsLocalisation())
-        vn::LoadResourceString(this, "CFrmRegionDelete");
+    grid->addLayout(vn::ui::OkCancelRow(this, btnOK, btnCancel), 3, 0, 1, 2);
+    vn::ui::FinishSmallDialog(this, "CFrmRegionDelete");
 
     const int lines = engine.VNData->ResGeometry.ArealConfig.iNoLines;
     numLines->setRange(1, std::max(1, lines));
@@ -66,7 +47,6 @@ CFrmRegionDelete::CFrmRegionDelete(C2DCalculation& engine, QWidget* parent)
 
     connect(numLines, &QSpinBox::valueChanged, this, &CFrmRegionDelete::numLines_ValueChanged);
     connect(btnOK, &QPushButton::clicked, this, &CFrmRegionDelete::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in the line number or the list presses OK.
     numLines->installEventFilter(this);
     cmbRegion->installEventFilter(this);

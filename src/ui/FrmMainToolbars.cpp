@@ -530,13 +530,10 @@ void CFrmMain::RemoveRegions()
 {
     // Deleting a line renumbers the control-point vertices of the regions;
     // the user deletes the control points first.
-    const AREAL_CONFIG& config = VNData->ResGeometry.ArealConfig;
-    for (int l = 0; l < config.iNoLines; ++l) {
-        if (config.Lines[l].iNumControlPoints > 0) {
-            vn::Platform().ShowMessage(RTData->resManager.Text("ST_DELETE2"), "",
-                                       vn::MessageButtons::OK, vn::MessageIcon::None);
-            return;
-        }
+    if (objC2DCalculation->objRegionEditing.bAnyLineHasControlPoints()) {
+        vn::Platform().ShowMessage(RTData->resManager.Text("ST_DELETE2"), "",
+                                   vn::MessageButtons::OK, vn::MessageIcon::None);
+        return;
     }
     CFrmRegionDelete dialog(*objC2DCalculation, this);
     dialog.exec();

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -52,6 +53,18 @@ class FrmMainFixture : public ModelFixture {
         T* control = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
+    }
+    // Closes the modal dialog that the next step opens, as Cancel does, and
+    // puts its caption into `caption` (left empty when none opens).
+    void CloseTheDialogThatOpens(QString& caption) const
+    {
+        QTimer::singleShot(0, [&caption, this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog != nullptr && dialog != window.get()) {
+                caption = dialog->windowTitle();
+                dialog->close();
+            }
+        });
     }
     QLineEdit* Box(const char* name) const { return Find<QLineEdit>(name); }
     QAction* Action(const char* name) const { return Find<QAction>(name); }

@@ -7,7 +7,6 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -176,13 +175,7 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
         EXPECT_TRUE(platform.messages.empty()) << c.name;
 
         QString opened;
-        QTimer::singleShot(0, [&opened, this] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog != nullptr && dialog != window.get()) {
-                opened = dialog->windowTitle();
-                dialog->close();
-            }
-        });
+        CloseTheDialogThatOpens(opened);
         DoubleClick(item);
         QApplication::processEvents();
         EXPECT_EQ(opened.toStdString(), c.dialog ? c.dialog : "") << c.name;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 class FrmRadialConfigurationTest : public FrmMainFixture {
@@ -111,13 +110,7 @@ TEST_F(FrmRadialConfigurationTest, TheRadialRegionButtonOpensTheDialog)
 {
     TwoRegions();
     QString opened;
-    QTimer::singleShot(0, [&opened, this] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog != nullptr && dialog != window.get()) {
-            opened = dialog->windowTitle();
-            dialog->close();
-        }
-    });
+    CloseTheDialogThatOpens(opened);
     Action("tBtnRadialRegion")->trigger();
     EXPECT_EQ(opened, "Radial Region Around the Well Bore");
     EXPECT_EQ(model().ResGeometry.iNumRadialRegions, 1);

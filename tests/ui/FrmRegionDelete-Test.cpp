@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -137,12 +136,7 @@ TEST_F(FrmRegionDeleteTest, RemoveRegionsRefusesLinesWithControlPointsAndOtherwi
     line.iNumControlPoints = 0;
     const VNResData before = model();
     QString opened;
-    QTimer::singleShot(0, [&opened] {
-        if (auto* dialog = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget())) {
-            opened = dialog->windowTitle();
-            dialog->btnCancel->click();
-        }
-    });
+    CloseTheDialogThatOpens(opened);
     Action("mnuRemoveRegions")->trigger();
     EXPECT_EQ(opened, "Delete areal region");
     EXPECT_TRUE(SameRegions(model(), before));
