@@ -240,6 +240,16 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void RemoveRegions();
     // The radial region dialog, modal; the plan is repainted afterwards.
     void OpenRadialRegionDialog();
+    // "Internal No Flow Boundaries": the no-flow dialog on a snapshot of the
+    // model's shape; OK saves an undo state, anything else puts the snapshot
+    // back.
+    void EditInternalNoFlowBoundaries();
+    // "Boundary Dialog": the boundary conditions dialog, then the node and
+    // layer window and the panel are refreshed.
+    void BoundaryDialog();
+    // The map calibration gesture: a left double click at a panel pixel while
+    // an imported map awaits its georeference.
+    void MapCalibrationDoubleClick(int x, int y);
 
     // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
     // Step back or forward through the undo ring and show the result.

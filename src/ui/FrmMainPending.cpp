@@ -3,6 +3,7 @@
 #include "base/MessageTable.h"
 #include "base/NotBuiltYet.h"
 #include "base/Platform.h"
+#include "ui/CFrmMain.h"
 
 namespace vn::ui {
 namespace {
@@ -33,4 +34,25 @@ void UpdateNodeLayerDialog()
 {
     vn::NotBuiltYet("Update of the node and layer window", "its table was not refilled");
 }
+
+void ShowNodeLayerRow(int)
+{
+    DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
+}
+
+bool OpenInternalNoFlowDialog()
+{
+    DialogNotBuiltYet("ST_FEATURE_NO_FLOW_DIALOG");
+    return false;
+}
+
+void OpenBoundaryConditionsDialog()
+{
+    DialogNotBuiltYet("ST_FEATURE_BOUNDARY_DIALOG");
+}
 } // namespace vn::ui
+
+void CFrmMain::MapCalibrationDoubleClick(int, int)
+{
+    vn::NotBuiltYet("The map calibration gesture", "the click was ignored");
+}

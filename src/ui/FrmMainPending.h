@@ -11,4 +11,10 @@ void MarkWellEntries();
 void OpenNodeLayerDialog();
 // Refilling the node and layer window's table after the nodes changed.
 void UpdateNodeLayerDialog();
+// Showing a node's row in the node and layer window.
+void ShowNodeLayerRow(int iNode);
+// The internal no-flow dialog, modal; true when the user pressed OK.
+bool OpenInternalNoFlowDialog();
+// The boundary conditions dialog, modal.
+void OpenBoundaryConditionsDialog();
 } // namespace vn::ui

@@ -411,6 +411,8 @@ void CFrmMain::ConnectControls()
     connect(mnuCloseReservoir, &QAction::triggered, this, &CFrmMain::CloseReservoir);
     connect(mnuClearReservoir, &QAction::triggered, this, &CFrmMain::tBtnClear_Click);
     connect(mnuRemoveRegions, &QAction::triggered, this, &CFrmMain::RemoveRegions);
+    connect(mnuInternalNoFlow, &QAction::triggered, this, &CFrmMain::EditInternalNoFlowBoundaries);
+    connect(mnuBoundaryDialog, &QAction::triggered, this, &CFrmMain::BoundaryDialog);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
 }
 

@@ -113,6 +113,8 @@ const StringTable& WinFormStrings_de()
         {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
         {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
         {"ST_FEATURE_NODE_LAYER_DIALOG", "Das Dialogfeld Knoten- und Schichtkonfiguration"},
+        {"ST_FEATURE_NO_FLOW_DIALOG", "Das Dialogfeld Interne No-Flow-Grenzen"},
+        {"ST_FEATURE_BOUNDARY_DIALOG", "Das Dialogfeld Randbedingungen"},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},
         {"ST_NO_EDGES_LEFT", "In der ersten Region sind keine Kanten übrig..."},
         {"ST_NO_FLOW", "Kein Fluss"},
