@@ -179,6 +179,11 @@ void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
 
     if (m_marker)
         renderer->DrawMarker(painter, m_marker->point, m_marker->on);
+    if (m_zoomRectangle) {
+        painter.setPen(renderer->DrawingTools.objForeGroundPen_1);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_zoomRectangle->from, m_zoomRectangle->to).normalized());
+    }
     if (m_rubberBand) {
         const bool red = renderer->Engine().RTData->cPenColor == CReservoirData::kPenColourRed;
         CPlanViewRenderer::DrawRubberBandLine(painter, m_rubberBand->from, m_rubberBand->to, red);
@@ -230,5 +235,21 @@ void CDrawingPanel::ClearMarker()
         return;
     const QRect area = QRect(m_marker->point, m_marker->point).adjusted(-4, -4, 4, 4);
     m_marker.reset();
+    UpdateOverlay(area);
+}
+
+void CDrawingPanel::SetZoomRectangle(IPOINT corner, IPOINT opposite)
+{
+    QRect area = m_zoomRectangle ? LineArea(*m_zoomRectangle) : QRect();
+    m_zoomRectangle = Line{QPoint(corner.x, corner.y), QPoint(opposite.x, opposite.y)};
+    UpdateOverlay(area.united(LineArea(*m_zoomRectangle)));
+}
+
+void CDrawingPanel::ClearZoomRectangle()
+{
+    if (!m_zoomRectangle)
+        return;
+    const QRect area = LineArea(*m_zoomRectangle);
+    m_zoomRectangle.reset();
     UpdateOverlay(area);
 }

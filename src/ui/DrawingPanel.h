@@ -44,6 +44,11 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     // The drawing marker at a pixel (green when on).
     void SetMarker(IPOINT point, bool bOn);
     void ClearMarker();
+    // The rectangle of a zoom drag between two pixels, in the foreground
+    // pen; replaces the previous one.
+    void SetZoomRectangle(IPOINT corner, IPOINT opposite);
+    void ClearZoomRectangle();
+    bool HasZoomRectangle() const { return m_zoomRectangle.has_value(); }
 
     // The last frame drawn into the off-screen buffer (null before the first
     // paint or while frames are drawn straight onto the panel).
@@ -83,5 +88,6 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     bool m_viewUpdatePending = false;
     std::optional<Line> m_rubberBand;
     std::optional<Marker> m_marker;
+    std::optional<Line> m_zoomRectangle;
     QImage m_noFrame;
 };
