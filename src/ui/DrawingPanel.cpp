@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 // Room around an overlay line for its width.
 constexpr int kOverlayMargin = 3;
@@ -180,9 +183,20 @@ void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
     if (m_marker)
         renderer->DrawMarker(painter, m_marker->point, m_marker->on);
     if (m_zoomRectangle) {
+        // Drawn plainly, whatever state the frame's drawing left behind.
+        painter.save();
+        painter.resetTransform();
+        painter.setOpacity(1.0);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(renderer->DrawingTools.objForeGroundPen_1);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(m_zoomRectangle->from, m_zoomRectangle->to).normalized());
+        // The sides run through both pointer pixels.
+        const QPoint a = m_zoomRectangle->from;
+        const QPoint b = m_zoomRectangle->to;
+        painter.drawRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()),
+                         std::abs(a.y() - b.y()));
+        painter.restore();
     }
     if (m_rubberBand) {
         const bool red = renderer->Engine().RTData->cPenColor == CReservoirData::kPenColourRed;

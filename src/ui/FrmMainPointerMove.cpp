@@ -132,6 +132,7 @@ void CFrmMain::ProcessMovingObject_MouseMove(IPOINT pt)
         const double xBefore = rt.dXFull;
         const double yBefore = rt.dYFull;
         engine.objMoveScale.MoveObject(pt);
+        strToolTipString = MovingTooltip();
         if (rt.dXFull != xBefore || rt.dYFull != yBefore) {
             bRedraw = true;
             vn::ui::UpdateNodeLayerDialog();

@@ -79,10 +79,9 @@ void CFrmMain::ProcessMoveTooltip_MouseMove(IPOINT pt, Qt::KeyboardModifiers mod
     CReservoirData& rt = *RTData;
     const bool moving =
         rt.bMovingRes || rt.bMovingNode || rt.bMovingEdge || rt.bMovingLine || rt.bMovingWell;
-    if (moving) {
-        strToolTipString = MovingTooltip();
+    // While something moves, the drag step tells where it is.
+    if (moving)
         return;
-    }
     if (!VNData->ResGeometry.bDrawn || rt.bDrawingLine || rt.bMovingXAxis || rt.bMovingYAxis)
         return;
     strToolTipString.clear();
