@@ -2,11 +2,9 @@
 // them: drawing, closing, selecting, dragging, zooming, panning, hovering and
 // the keys of the geometry tab.
 #include "FrmMainFixture.h"
-#include "ui/DrawingPanel.h"
+#include "PanelInput.h"
 
-#include <QMouseEvent>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <cmath>
 
@@ -18,39 +16,23 @@ class PanelGesturesTest : public FrmMainFixture {
     void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {}) const
     {
-        QTest::mousePress(Panel(), button, modifiers, p);
+        input.Press(p, button, modifiers);
     }
     void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = {}) const
     {
-        QTest::mouseRelease(Panel(), button, modifiers, p);
+        input.Release(p, button, modifiers);
     }
-    // A pointer move with the keys held (QTest moves carry none).
     void MoveTo(QPoint p, Qt::KeyboardModifiers modifiers = {}) const
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(Panel()->mapToGlobal(p)),
-                         Qt::NoButton, Qt::NoButton, modifiers);
-        QApplication::sendEvent(Panel(), &move);
+        input.MoveTo(p, modifiers);
     }
-    // Press, two moves, release: one drawn line or one drag.
     void Stroke(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) const
     {
-        Press(from, Qt::LeftButton, modifiers);
-        MoveTo((from + to) / 2, modifiers);
-        MoveTo(to, modifiers);
-        Release(to, Qt::LeftButton, modifiers);
+        input.Stroke(from, to, modifiers);
     }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) const
-    {
-        QTest::keyClick(Panel(), static_cast<Qt::Key>(key), modifiers);
-    }
-    void Wheel(int delta) const
-    {
-        const QPointF at(Panel()->width() / 2.0, Panel()->height() / 2.0);
-        QWheelEvent wheel(at, Panel()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Panel(), &wheel);
-    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) const { input.Key(key, modifiers); }
+    void Wheel(int delta) const { input.Wheel(delta); }
 
     // A closed outline through world corners, shown across the panel.
     void ShownOutline(const std::vector<std::pair<double, double>>& corners)
@@ -87,6 +69,8 @@ class PanelGesturesTest : public FrmMainFixture {
     QString Tooltip() const { return Panel()->toolTip(); }
     QString Hint() const { return Find<QLabel>("lblHints")->text(); }
     void Mode(const char* button) const { Action(button)->trigger(); }
+
+    PanelInput input{Panel()};
 };
 
 TEST_F(PanelGesturesTest, ModeButtonsSetTheModeItsButtonCursorAndHint)
