@@ -464,14 +464,108 @@ TEST_F(PanelGesturesTest, EnterAndDoubleClicksOpenTheEditorOfWhatIsClicked)
     }
 }
 
-TEST_F(PanelGesturesTest, ARightDoubleClickOffTheLinesAsksToClearTheReservoir)
+TEST_F(PanelGesturesTest, ARightDoubleClickRemovesTheLineOrClearsTheReservoir)
+{
+    ShownTwoRegions();
+    // Line 0 runs from node 1 to node 4 at x = 50.
+    const QPoint onLine = Pixel(50, 70);
+    const struct {
+        const char* what;
+        const char* button;
+        QPoint at;
+        bool controlPoints;
+        const char* message;
+    } cases[] = {
+        {"off the lines", "tBtnSelect", Pixel(75, 50), false, "Clear reservoir geometry setup"},
+        {"off the lines, draw mode", "tBtnDraw", Pixel(75, 50), false,
+         "Clear reservoir geometry setup"},
+        {"a line with control points", "tBtnSelect", onLine, true,
+         "Must delete control points before deleting regions."},
+        {"a line in move mode", "tBtnMove", onLine, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mode("tBtnSelect");
+        if (std::string(c.button) != "tBtnSelect")
+            Mode(c.button);
+        model().ResGeometry.ArealConfig.Lines[0].iNumControlPoints = c.controlPoints ? 1 : 0;
+        platform.messages.clear();
+        platform.answers = {vn::MessageAnswer::No};
+        QTest::mouseDClick(Panel(), Qt::RightButton, {}, c.at);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(platform.messages.empty());
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text, c.message);
+        }
+        EXPECT_EQ(Nodes(), 6);
+        EXPECT_EQ(model().ReservoirAreal.iNumRegions, 2);
+    }
+}
+
+TEST_F(PanelGesturesTest, DrawModeNamesTheNodeALineStartsFromOrGoesTo)
+{
+    const QPoint a(200, 150);
+    const QPoint b(330, 150);
+    Press(a);
+    Stroke(a, b);
+    MoveTo(a);
+    EXPECT_EQ(Tooltip(), "From Node 1");
+    EXPECT_TRUE(rt().bHighlightNode);
+    // While a segment is drawn: the node it would end on, or its length.
+    Press(b);
+    MoveTo(a);
+    EXPECT_EQ(Tooltip(), "To Node 1");
+    MoveTo(QPoint(330, 250));
+    // From the pixel of the node the segment starts on.
+    const QPoint from = NodePixel(1);
+    const double length = std::hypot((330 - from.x()) * engine().objView.CurrentScaleX,
+                                     (250 - from.y()) * engine().objView.CurrentScaleY);
+    ASSERT_GT(length, 0.0);
+    EXPECT_EQ(Tooltip(), QString::number(std::trunc(length * 100) / 100, 'g', 15));
+    EXPECT_FALSE(rt().bHighlightNode);
+    Release(QPoint(330, 250));
+    EXPECT_EQ(Nodes(), 3);
+}
+
+TEST_F(PanelGesturesTest, WhileAMapAwaitsItsReferenceNothingIsDrawnAndTheReadOutSaysSo)
+{
+    rt().bMapPorted = true;
+    rt().bMapCoordsInit = false;
+    const QPoint p(200, 150);
+    MoveTo(p);
+    EXPECT_EQ(Box("txtX")->text(), "Scale");
+    EXPECT_EQ(Box("txtY")->text(), "Not Set");
+    EXPECT_EQ(Panel()->cursor().shape(), Qt::CrossCursor);
+    Stroke(p, p + QPoint(100, 0));
+    EXPECT_EQ(Nodes(), 0);
+
+    // A double click in zoom mode is refused with a warning.
+    Mode("tBtnZoom");
+    QTest::mouseDClick(Panel(), Qt::LeftButton, {}, p);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "You must un-click ZOOM mode before continuing");
+    EXPECT_EQ(platform.messages[0].caption, "Warning");
+    EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Warning);
+}
+
+TEST_F(PanelGesturesTest, AnAxisGrabbedByARightPressFollowsThePointerInMoveMode)
 {
     ShownOutline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
-    platform.answers = {vn::MessageAnswer::No};
-    QTest::mouseDClick(Panel(), Qt::RightButton, {}, QPoint(5, 5));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Clear reservoir geometry setup");
-    EXPECT_EQ(Nodes(), 4);
+    Mode("tBtnMove");
+    const QPoint axis(rt().iXAxisShift, Panel()->height() / 3);
+    Press(axis, Qt::RightButton);
+    ASSERT_TRUE(rt().bMovingYAxis);
+    const double span = rt().dXDistance;
+    MoveTo(QPoint(Panel()->width() / 4, axis.y()));
+    EXPECT_EQ(rt().iXAxisShift, Panel()->width() / 4);
+    EXPECT_NEAR(rt().dXMin, -span / 4, span * 0.01);
+    EXPECT_NEAR(rt().dXMax - rt().dXMin, span, 1e-9 * span);
+    // Beyond the panel it stops at the border.
+    MoveTo(QPoint(Panel()->width() + 90, axis.y()));
+    EXPECT_EQ(rt().iXAxisShift, Panel()->width());
+    Release(QPoint(Panel()->width() + 90, axis.y()), Qt::RightButton);
+    EXPECT_FALSE(rt().bMovingYAxis);
 }
 
 TEST_F(PanelGesturesTest, TheWheelZoomsByNineTenthsEitherWay)
