@@ -219,20 +219,30 @@ void CDrawingPanel::UpdateOverlay(const QRect& area)
     update(area);
 }
 
+void CDrawingPanel::SetOverlayLine(std::optional<Line>& overlay, IPOINT from, IPOINT to)
+{
+    const QRect area = overlay ? LineArea(*overlay) : QRect();
+    overlay = Line{QPoint(from.x, from.y), QPoint(to.x, to.y)};
+    UpdateOverlay(area.united(LineArea(*overlay)));
+}
+
+void CDrawingPanel::ClearOverlayLine(std::optional<Line>& overlay)
+{
+    if (!overlay)
+        return;
+    const QRect area = LineArea(*overlay);
+    overlay.reset();
+    UpdateOverlay(area);
+}
+
 void CDrawingPanel::SetRubberBand(IPOINT start, IPOINT end)
 {
-    QRect area = m_rubberBand ? LineArea(*m_rubberBand) : QRect();
-    m_rubberBand = Line{QPoint(start.x, start.y), QPoint(end.x, end.y)};
-    UpdateOverlay(area.united(LineArea(*m_rubberBand)));
+    SetOverlayLine(m_rubberBand, start, end);
 }
 
 void CDrawingPanel::ClearRubberBand()
 {
-    if (!m_rubberBand)
-        return;
-    const QRect area = LineArea(*m_rubberBand);
-    m_rubberBand.reset();
-    UpdateOverlay(area);
+    ClearOverlayLine(m_rubberBand);
 }
 
 void CDrawingPanel::SetMarker(IPOINT point, bool bOn)
@@ -254,16 +264,10 @@ void CDrawingPanel::ClearMarker()
 
 void CDrawingPanel::SetZoomRectangle(IPOINT corner, IPOINT opposite)
 {
-    QRect area = m_zoomRectangle ? LineArea(*m_zoomRectangle) : QRect();
-    m_zoomRectangle = Line{QPoint(corner.x, corner.y), QPoint(opposite.x, opposite.y)};
-    UpdateOverlay(area.united(LineArea(*m_zoomRectangle)));
+    SetOverlayLine(m_zoomRectangle, corner, opposite);
 }
 
 void CDrawingPanel::ClearZoomRectangle()
 {
-    if (!m_zoomRectangle)
-        return;
-    const QRect area = LineArea(*m_zoomRectangle);
-    m_zoomRectangle.reset();
-    UpdateOverlay(area);
+    ClearOverlayLine(m_zoomRectangle);
 }

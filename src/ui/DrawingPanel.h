@@ -79,6 +79,10 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     // inside an operation) it only tries again later.
     void UpdateView();
     void UpdateOverlay(const QRect& area);
+    // Replaces or removes an overlay between two pixels (the rubber band, the
+    // zoom rectangle's diagonal) and repaints the area it covered and covers.
+    void SetOverlayLine(std::optional<Line>& overlay, IPOINT from, IPOINT to);
+    void ClearOverlayLine(std::optional<Line>& overlay);
     static QRect LineArea(const Line& line);
 
     C2DCalculation* m_engine = nullptr;

@@ -6,20 +6,28 @@
 #include "ui/CFrmMain.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
+#include "ui/PanelModes.h"
 
 #include <QKeyEvent>
 #include <QTabWidget>
 
 #include <algorithm>
 
+using vn::ui::kGeometryTab;
+using vn::ui::kMaxDrawnOutlineNodes;
+using vn::ui::kModeSelect;
+using vn::ui::kWellTab;
+
 namespace {
-constexpr int kSelect = 1;
-constexpr int kGeometryTab = 0;
-constexpr int kWellTab = 1;
-// Drawing closes the outline by itself at this many nodes.
-constexpr int kMaxDrawnOutlineNodes = 20;
 // F5 to F9 are the 3D view's commands 17 to 21.
 constexpr int kFirst3DCommand = 17;
+
+// A refused key: the message of `textKey` titled `captionKey`, error icon.
+void RefuseKey(const CResourceManager& texts, const char* textKey, const char* captionKey)
+{
+    vn::Platform().ShowMessage(texts.Text(textKey), texts.Text(captionKey), vn::MessageButtons::OK,
+                               vn::MessageIcon::Error);
+}
 } // namespace
 
 bool CFrmMain::tbCtlVoronel_KeyDown(const QKeyEvent& event)
@@ -48,11 +56,11 @@ bool CFrmMain::tbCtlVoronel_KeyDown(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Taken in every mode: Enter on the plan never closes the window.
-        if (RTData->iMouseMode == kSelect)
+        if (RTData->iMouseMode == kModeSelect)
             EnterKey();
         return true;
     case Qt::Key_Delete:
-        if (RTData->iMouseMode == kSelect)
+        if (RTData->iMouseMode == kModeSelect)
             DeleteKey();
         return true;
     default:
@@ -106,8 +114,7 @@ void CFrmMain::EnterKey()
     CReservoirData& rt = *RTData;
     const CResourceManager& texts = rt.resManager;
     if (!rt.bSomethingSelected) {
-        vn::Platform().ShowMessage(texts.Text("ST_NOOBJECT"), texts.Text("ST_NOTHING_SELECTED"),
-                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
+        RefuseKey(texts, "ST_NOOBJECT", "ST_NOTHING_SELECTED");
         return;
     }
     if (rt.iSelectedWell > -1) {
@@ -130,8 +137,7 @@ void CFrmMain::DeleteKey()
     CReservoirData& rt = *RTData;
     const CResourceManager& texts = rt.resManager;
     if (!rt.bSomethingSelected) {
-        vn::Platform().ShowMessage(texts.Text("ST_NOOBJECT2"), texts.Text("ST_NOTHING_SELECTED"),
-                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
+        RefuseKey(texts, "ST_NOOBJECT2", "ST_NOTHING_SELECTED");
         return;
     }
     if (rt.iSelectedNode > -1) {
@@ -148,7 +154,6 @@ void CFrmMain::DeleteKey()
         RemoveRegions();
         vn::ui::UpdateNodeLayerDialog();
     } else if (rt.iSelectedEdge > -1) {
-        vn::Platform().ShowMessage(texts.Text("ST_DELETE3"), texts.Text("ST_INDVALID_SEL"),
-                                   vn::MessageButtons::OK, vn::MessageIcon::Error);
+        RefuseKey(texts, "ST_DELETE3", "ST_INDVALID_SEL");
     }
 }

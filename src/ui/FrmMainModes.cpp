@@ -3,20 +3,19 @@
 #include "ui/CFrmMain.h"
 #include "ui/DrawingPanel.h"
 #include "ui/PanelCursors.h"
+#include "ui/PanelModes.h"
 
 #include <QAction>
 #include <QLabel>
 
+using vn::ui::kModeDraw;
+using vn::ui::kModeMove;
+using vn::ui::kModePan;
+using vn::ui::kModeSelect;
+using vn::ui::kModeZoom;
+
 using vn::ui::PanelCursor;
 using vn::ui::PanelCursorShape;
-
-namespace {
-constexpr int kSelect = 1;
-constexpr int kDraw = 2;
-constexpr int kZoom = 3;
-constexpr int kPan = 4;
-constexpr int kMove = 5;
-} // namespace
 
 bool CFrmMain::MapAwaitsGeoreference() const
 {
@@ -32,17 +31,17 @@ void CFrmMain::SetMouseMode(int iMode)
 
 void CFrmMain::tBtnSelect_Click()
 {
-    SetMouseMode(kSelect);
+    SetMouseMode(kModeSelect);
 }
 
 void CFrmMain::tBtnMove_Click()
 {
-    SetMouseMode(kMove);
+    SetMouseMode(kModeMove);
 }
 
 void CFrmMain::tBtnDraw_Click()
 {
-    SetMouseMode(RTData->iMouseMode == kDraw ? kSelect : kDraw);
+    SetMouseMode(RTData->iMouseMode == kModeDraw ? kModeSelect : kModeDraw);
 }
 
 void CFrmMain::tBtnZoom_Click()
@@ -51,7 +50,7 @@ void CFrmMain::tBtnZoom_Click()
         SetCheckCursorHint();
         return;
     }
-    SetMouseMode(RTData->iMouseMode == kZoom ? kSelect : kZoom);
+    SetMouseMode(RTData->iMouseMode == kModeZoom ? kModeSelect : kModeZoom);
 }
 
 void CFrmMain::tBtnPan_Click()
@@ -60,7 +59,7 @@ void CFrmMain::tBtnPan_Click()
         SetCheckCursorHint();
         return;
     }
-    SetMouseMode(RTData->iMouseMode == kPan ? kSelect : kPan);
+    SetMouseMode(RTData->iMouseMode == kModePan ? kModeSelect : kModePan);
 }
 
 std::string CFrmMain::ModeHint() const
@@ -69,16 +68,16 @@ std::string CFrmMain::ModeHint() const
     if (RTData->bElevation)
         return texts.Text("ST_PANEL_HINT_3D");
     switch (RTData->iMouseMode) {
-    case kSelect:
+    case kModeSelect:
         return texts.Text("ST_PANEL_HINT_SELECT");
-    case kDraw:
+    case kModeDraw:
         return texts.Text(RTData->bCanBackSpace ? "ST_PANEL_HINT_DRAW_BACKSPACE"
                                                 : "ST_PANEL_HINT_DRAW");
-    case kZoom:
+    case kModeZoom:
         return texts.Text("ST_PANEL_HINT_ZOOM");
-    case kPan:
+    case kModePan:
         return texts.Text("ST_PANEL_HINT_PAN");
-    case kMove:
+    case kModeMove:
         return texts.Text("ST_PANEL_HINT_MOVE");
     default:
         return {};
@@ -95,11 +94,11 @@ void CFrmMain::SetCheckCursorHint()
     // The buttons show their checks even while the window has not been
     // shown; an action's check does not toggle on its own.
     const int mode = RTData->iMouseMode;
-    const std::array<std::pair<QAction*, int>, 5> buttons{{{tBtnSelect, kSelect},
-                                                           {tBtnDraw, kDraw},
-                                                           {tBtnZoom, kZoom},
-                                                           {tBtnPan, kPan},
-                                                           {tBtnMove, kMove}}};
+    const std::array<std::pair<QAction*, int>, 5> buttons{{{tBtnSelect, kModeSelect},
+                                                           {tBtnDraw, kModeDraw},
+                                                           {tBtnZoom, kModeZoom},
+                                                           {tBtnPan, kModePan},
+                                                           {tBtnMove, kModeMove}}};
     for (const auto& [button, buttonMode] : buttons)
         button->setChecked(buttonMode == mode);
 
@@ -107,7 +106,7 @@ void CFrmMain::SetCheckCursorHint()
     // Where the user still has to place the map's reference points, drawing,
     // selecting and moving show the cross.
     if (!RTData->bElevation && MapAwaitsGeoreference() &&
-        (mode == kDraw || mode == kSelect || mode == kMove))
+        (mode == kModeDraw || mode == kModeSelect || mode == kModeMove))
         cursor = QCursor(Qt::CrossCursor);
     if (RTData->bPanning)
         cursor = PanelCursorShape(PanelCursor::Pan);

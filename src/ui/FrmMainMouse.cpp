@@ -5,23 +5,23 @@
 #include "ui/CFrmMain.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
+#include "ui/PanelModes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QWheelEvent>
 
-namespace {
-constexpr int kSelect = 1;
-constexpr int kDraw = 2;
-constexpr int kZoom = 3;
-constexpr int kPan = 4;
-constexpr int kMove = 5;
-// Drawing closes the outline by itself at this many nodes.
-constexpr int kMaxDrawnOutlineNodes = 20;
-constexpr int kWellTab = 1;
-constexpr int kMaterialTab = 2;
+using vn::ui::kMaterialTab;
+using vn::ui::kMaxDrawnOutlineNodes;
+using vn::ui::kModeDraw;
+using vn::ui::kModeMove;
+using vn::ui::kModePan;
+using vn::ui::kModeSelect;
+using vn::ui::kModeZoom;
+using vn::ui::kWellTab;
 
+namespace {
 IPOINT Pixel(const QMouseEvent& event)
 {
     const QPoint p = event.position().toPoint();
@@ -92,7 +92,7 @@ void CFrmMain::ReservoirPanel_RightMouseDown(IPOINT pt, Qt::KeyboardModifiers mo
     CReservoirData& rt = *RTData;
     // In select mode a region switches its material on or off in the shown
     // sub-layer; the radial zone, when there is one, owns material column 0.
-    if (rt.iMouseMode == kSelect && !rt.bElevation) {
+    if (rt.iMouseMode == kModeSelect && !rt.bElevation) {
         rt.ptStart = pt;
         if (engine.objHitTests.bCheckIfInRegion()) {
             const int radial = VNData->ResGeometry.iNumRadialRegions > 1 ? 1 : 0;
@@ -124,20 +124,20 @@ void CFrmMain::ReservoirPanel_LeftMouseDown(IPOINT pt, Qt::KeyboardModifiers mod
     rt.ptEnd = pt;
     if (!rt.bElevation) {
         switch (rt.iMouseMode) {
-        case kZoom:
+        case kModeZoom:
             rt.bZooming = true;
             rt.bPanning = false;
             break;
-        case kPan:
+        case kModePan:
             StartPan(pt);
             break;
-        case kSelect:
+        case kModeSelect:
             DoSelectObject(modifiers);
             break;
-        case kMove:
+        case kModeMove:
             DoMoveObject(modifiers);
             break;
-        case kDraw:
+        case kModeDraw:
             DoDraw();
             break;
         default:
@@ -347,7 +347,7 @@ void CFrmMain::ReservoirPanel_RightMouseDoubleClick(IPOINT pt)
     rt.bDrawingLine = false;
     int line = -1;
     if (objC2DCalculation->objHitTests.bCheckIfRegionLine(pt, line)) {
-        if (rt.iMouseMode != kSelect)
+        if (rt.iMouseMode != kModeSelect)
             return;
         rt.iCurrentLine = line;
         // Refuses while a line has control points.
@@ -360,7 +360,7 @@ void CFrmMain::ReservoirPanel_RightMouseDoubleClick(IPOINT pt)
 void CFrmMain::ReservoirPanel_LeftMouseDoubleClick(IPOINT pt)
 {
     if (MapAwaitsGeoreference()) {
-        if (RTData->iMouseMode == kZoom) {
+        if (RTData->iMouseMode == kModeZoom) {
             const CResourceManager& texts = RTData->resManager;
             vn::Platform().ShowMessage(texts.Text("ST_PANEL_UNZOOM"), texts.Text("ST_WARNING"),
                                        vn::MessageButtons::OK, vn::MessageIcon::Warning);
@@ -377,7 +377,7 @@ void CFrmMain::EditObject()
 {
     C2DCalculation& engine = *objC2DCalculation;
     CReservoirData& rt = *RTData;
-    if (rt.iMouseMode != kSelect)
+    if (rt.iMouseMode != kModeSelect)
         return;
     rt.bDrawingLine = false;
     CHitTests& hits = engine.objHitTests;

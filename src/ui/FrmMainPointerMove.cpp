@@ -8,6 +8,7 @@
 #include "ui/DrawingPanel.h"
 #include "ui/EdgePan.h"
 #include "ui/FrmMainPending.h"
+#include "ui/PanelModes.h"
 #include "ui/PointerNumbers.h"
 
 #include <QLineEdit>
@@ -17,11 +18,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-constexpr int kSelect = 1;
-constexpr int kDraw = 2;
-constexpr int kMove = 5;
-} // namespace
+using vn::ui::kModeDraw;
+using vn::ui::kModeMove;
+using vn::ui::kModeSelect;
 
 void CFrmMain::ReservoirPanel_MouseMove(const QMouseEvent& event)
 {
@@ -37,18 +36,18 @@ void CFrmMain::ReservoirPanel_MouseMove(const QMouseEvent& event)
         ProcessZooming_MouseMove(pt);
     } else if (rt.bPanning) {
         ProcessPanning_MouseMove(pt);
-    } else if (rt.iMouseMode == kDraw) {
+    } else if (rt.iMouseMode == kModeDraw) {
         ProcessDrawTooltip_MouseMove(pt);
         if (rt.bDrawing || rt.bDrawingLine) {
             ProcessShift_MouseMove(modifiers);
             ProcessDrawingLine_MouseMove(pt);
             CheckDrawAndPan(pt);
         }
-    } else if (rt.iMouseMode == kMove) {
+    } else if (rt.iMouseMode == kModeMove) {
         ProcessShift_MouseMove(modifiers);
         ProcessMoveTooltip_MouseMove(pt, modifiers);
         ProcessMovingObject_MouseMove(pt);
-    } else if (rt.iMouseMode == kSelect) {
+    } else if (rt.iMouseMode == kModeSelect) {
         ProcessSelectTooltip_MouseMove(pt);
     }
 
