@@ -354,6 +354,15 @@ TEST_F(PanelGesturesTest, FromInsideAnEdgeTheRegionIsOfferedNotTheEdge)
         MoveTo(onEdge + c.offset);
         EXPECT_EQ(Tooltip().toStdString(), c.tooltip);
     }
+    // A node in select mode: its tooltip and a hint of its own, until the
+    // pointer leaves it.
+    MoveTo(NodePixel(2));
+    EXPECT_EQ(Tooltip(), "Double click to edit Node 3");
+    EXPECT_EQ(Hint(), "Click Node 3 to select.");
+    EXPECT_TRUE(rt().bHighlightNode);
+    MoveTo(Pixel(500, 500));
+    EXPECT_EQ(Hint(), "Mode: Left click to select well bore, node, line, or reservoir");
+    EXPECT_FALSE(rt().bHighlightNode);
     // Off the model nothing is offered or highlighted.
     MoveTo(Pixel(500, 1100));
     EXPECT_EQ(Tooltip(), "");
