@@ -123,8 +123,10 @@ void CFrmMain::CFrmMain_Load()
     engine.objView.bLockXYScales = true;
     engine.objView.YX_ratio = 1.0;
     CFrmMain_Resize();
-    // 9. The view follows the loaded model.
+    // 9. The view follows the loaded model; the mode shows its button,
+    // cursor and hint.
     Repaint();
+    SetCheckCursorHint();
 }
 
 void CFrmMain::LocaliseTexts()
@@ -168,6 +170,8 @@ bool CFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == ResBackPanel)
         CFrmMain_Resize();
+    if (watched == m_drawingPanel && ReservoirPanelEvent(event))
+        return true;
     if (event->type() == QEvent::KeyPress && watched == tvModelCheck &&
         ModelCheckKey(static_cast<QKeyEvent*>(event)))
         return true;

@@ -23,6 +23,7 @@ class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +34,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWheelEvent;
 class QPlainTextEdit;
 
 // The module's main window, shown modally by the host. It inherits the
@@ -251,6 +253,70 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // an imported map awaits its georeference.
     void MapCalibrationDoubleClick(int x, int y);
 
+    // --- Drawing panel: modes, pointer gestures and keys ---------------------
+    // (FrmMainModes.cpp, FrmMainMouse.cpp, FrmMainPointerMove.cpp,
+    // FrmMainPointerTips.cpp, FrmMainKeys.cpp)
+    // The mode buttons: Select and Move set their mode, Draw, Zoom and Pan
+    // toggle theirs with Select; each clears the selection.
+    void tBtnSelect_Click();
+    void tBtnMove_Click();
+    void tBtnDraw_Click();
+    void tBtnZoom_Click();
+    void tBtnPan_Click();
+    void SetMouseMode(int iMode);
+    // The mode's button checked, its cursor and its hint.
+    void SetCheckCursorHint();
+    // The cursor alone: the mode's, or the pan or zoom cursor of a drag.
+    void SetCursor();
+    void SetHint(const std::string& strHint);
+    std::string ModeHint() const;
+    // The panel's pointer and key events; true when taken.
+    bool ReservoirPanelEvent(QEvent* event);
+    void ReservoirPanel_MouseDown(const QMouseEvent& event);
+    void ReservoirPanel_RightMouseDown(IPOINT pt, Qt::KeyboardModifiers modifiers);
+    void ReservoirPanel_LeftMouseDown(IPOINT pt, Qt::KeyboardModifiers modifiers);
+    void ReservoirPanel_MouseMove(const QMouseEvent& event);
+    void ReservoirPanel_MouseUp(const QMouseEvent& event);
+    void ReservoirPanel_LeftMouseUp();
+    void ReservoirPanel_MouseDoubleClick(const QMouseEvent& event);
+    void ReservoirPanel_RightMouseDoubleClick(IPOINT pt);
+    void ReservoirPanel_LeftMouseDoubleClick(IPOINT pt);
+    void ReservoirPanel_MouseWheel(const QWheelEvent& event);
+    void StartPan(IPOINT pt);
+    // The press of each mode and the left double click of select mode.
+    void DoDraw();
+    void DoSelectObject(Qt::KeyboardModifiers modifiers);
+    void DoMoveObject(Qt::KeyboardModifiers modifiers);
+    void EditObject();
+    // The release that ends a drawn segment or line.
+    void EndDrawing();
+    // Takes the last outline node out of the model (Backspace, and the node
+    // a release made on the first node).
+    void DropLastOutlineNode();
+    // The steps of a pointer move.
+    void ProcessShift_MouseMove(Qt::KeyboardModifiers modifiers);
+    void ProcessDrawTooltip_MouseMove(IPOINT pt);
+    void ProcessDrawingLine_MouseMove(IPOINT pt);
+    void CheckDrawAndPan(IPOINT pt);
+    void PanDrawBy(int iDX, int iDY, IPOINT pt);
+    void ProcessMoveTooltip_MouseMove(IPOINT pt, Qt::KeyboardModifiers modifiers);
+    void ProcessMovingObject_MouseMove(IPOINT pt);
+    void ProcessSelectTooltip_MouseMove(IPOINT pt);
+    void ProcessZooming_MouseMove(IPOINT pt);
+    void ProcessPanning_MouseMove(IPOINT pt);
+    void OutputCoordinates_MouseMove(IPOINT pt);
+    // The moved object's reference point and distance, while something moves.
+    std::string MovingTooltip() const;
+    // A region's number as the user sees it.
+    int RegionNumber(int iRegion) const;
+    // The keys of the geometry tab; true when the key was taken.
+    bool tbCtlVoronel_KeyDown(const QKeyEvent& event);
+    void BackspaceKey();
+    void EnterKey();
+    void DeleteKey();
+    // An imported map is shown that has no georeference yet.
+    bool MapAwaitsGeoreference() const;
+
     // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
     // Step back or forward through the undo ring and show the result.
     void btnUndo_Click();
@@ -413,6 +479,17 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     QPlainTextEdit* txtModelErrorInfo = nullptr;
 
     // --- State -------------------------------------------------------------
+    // Drawing panel: 2 while the left button is down, 1 after its release;
+    // whether a pan or zoom drag or a hover asks for a repaint; the last pan
+    // point; the panel's tooltip and the hint of the gesture under the
+    // pointer (none: the mode's hint).
+    int iMouseState = 1;
+    bool bRedraw = false;
+    int iPanLastPointX = 0;
+    int iPanLastPointY = 0;
+    std::string strToolTipString;
+    bool bToolTipStringSet = false;
+    std::optional<std::string> m_gestureHint;
     ModelCheckTree m_modelCheck;
     // The model-check item last clicked, for the Enter key.
     QTreeWidgetItem* tnSelectedNode = nullptr;

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 // Room around an overlay line for its width.
 constexpr int kOverlayMargin = 3;
@@ -179,6 +182,22 @@ void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
 
     if (m_marker)
         renderer->DrawMarker(painter, m_marker->point, m_marker->on);
+    if (m_zoomRectangle) {
+        // Drawn plainly, whatever state the frame's drawing left behind.
+        painter.save();
+        painter.resetTransform();
+        painter.setOpacity(1.0);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(renderer->DrawingTools.objForeGroundPen_1);
+        painter.setBrush(Qt::NoBrush);
+        // The sides run through both pointer pixels.
+        const QPoint a = m_zoomRectangle->from;
+        const QPoint b = m_zoomRectangle->to;
+        painter.drawRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()),
+                         std::abs(a.y() - b.y()));
+        painter.restore();
+    }
     if (m_rubberBand) {
         const bool red = renderer->Engine().RTData->cPenColor == CReservoirData::kPenColourRed;
         CPlanViewRenderer::DrawRubberBandLine(painter, m_rubberBand->from, m_rubberBand->to, red);
@@ -200,20 +219,30 @@ void CDrawingPanel::UpdateOverlay(const QRect& area)
     update(area);
 }
 
+void CDrawingPanel::SetOverlayLine(std::optional<Line>& overlay, IPOINT from, IPOINT to)
+{
+    const QRect area = overlay ? LineArea(*overlay) : QRect();
+    overlay = Line{QPoint(from.x, from.y), QPoint(to.x, to.y)};
+    UpdateOverlay(area.united(LineArea(*overlay)));
+}
+
+void CDrawingPanel::ClearOverlayLine(std::optional<Line>& overlay)
+{
+    if (!overlay)
+        return;
+    const QRect area = LineArea(*overlay);
+    overlay.reset();
+    UpdateOverlay(area);
+}
+
 void CDrawingPanel::SetRubberBand(IPOINT start, IPOINT end)
 {
-    QRect area = m_rubberBand ? LineArea(*m_rubberBand) : QRect();
-    m_rubberBand = Line{QPoint(start.x, start.y), QPoint(end.x, end.y)};
-    UpdateOverlay(area.united(LineArea(*m_rubberBand)));
+    SetOverlayLine(m_rubberBand, start, end);
 }
 
 void CDrawingPanel::ClearRubberBand()
 {
-    if (!m_rubberBand)
-        return;
-    const QRect area = LineArea(*m_rubberBand);
-    m_rubberBand.reset();
-    UpdateOverlay(area);
+    ClearOverlayLine(m_rubberBand);
 }
 
 void CDrawingPanel::SetMarker(IPOINT point, bool bOn)
@@ -231,4 +260,14 @@ void CDrawingPanel::ClearMarker()
     const QRect area = QRect(m_marker->point, m_marker->point).adjusted(-4, -4, 4, 4);
     m_marker.reset();
     UpdateOverlay(area);
+}
+
+void CDrawingPanel::SetZoomRectangle(IPOINT corner, IPOINT opposite)
+{
+    SetOverlayLine(m_zoomRectangle, corner, opposite);
+}
+
+void CDrawingPanel::ClearZoomRectangle()
+{
+    ClearOverlayLine(m_zoomRectangle);
 }

@@ -44,6 +44,11 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     // The drawing marker at a pixel (green when on).
     void SetMarker(IPOINT point, bool bOn);
     void ClearMarker();
+    // The rectangle of a zoom drag between two pixels, in the foreground
+    // pen; replaces the previous one.
+    void SetZoomRectangle(IPOINT corner, IPOINT opposite);
+    void ClearZoomRectangle();
+    bool HasZoomRectangle() const { return m_zoomRectangle.has_value(); }
 
     // The last frame drawn into the off-screen buffer (null before the first
     // paint or while frames are drawn straight onto the panel).
@@ -74,6 +79,10 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     // inside an operation) it only tries again later.
     void UpdateView();
     void UpdateOverlay(const QRect& area);
+    // Replaces or removes an overlay between two pixels (the rubber band, the
+    // zoom rectangle's diagonal) and repaints the area it covered and covers.
+    void SetOverlayLine(std::optional<Line>& overlay, IPOINT from, IPOINT to);
+    void ClearOverlayLine(std::optional<Line>& overlay);
     static QRect LineArea(const Line& line);
 
     C2DCalculation* m_engine = nullptr;
@@ -83,5 +92,6 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     bool m_viewUpdatePending = false;
     std::optional<Line> m_rubberBand;
     std::optional<Marker> m_marker;
+    std::optional<Line> m_zoomRectangle;
     QImage m_noFrame;
 };

@@ -173,6 +173,8 @@ QWidget* CFrmMain::BuildGeometryTab()
     m_drawingPanel = new CDrawingPanel(ResBackPanel);
     m_drawingPanel->setObjectName("ReservoirPanel");
     m_drawingPanel->installEventFilter(this);
+    // Hovering highlights and explains what lies under the pointer.
+    m_drawingPanel->setMouseTracking(true);
     toolStrip3->setParent(ResBackPanel);
 
     MouseXYPanel = new QWidget(ResBackPanel);

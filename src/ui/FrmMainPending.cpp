@@ -5,6 +5,8 @@
 #include "base/Platform.h"
 #include "ui/CFrmMain.h"
 
+#include <string>
+
 namespace vn::ui {
 namespace {
 // Says in the user's language that the dialog (the message key of its name)
@@ -49,6 +51,10 @@ bool OpenInternalNoFlowDialog()
 void OpenBoundaryConditionsDialog()
 {
     DialogNotBuiltYet("ST_FEATURE_BOUNDARY_DIALOG");
+}
+void Run3DCommand(int iCommand)
+{
+    vn::NotBuiltYet("3D view command " + std::to_string(iCommand), "the key was ignored");
 }
 } // namespace vn::ui
 

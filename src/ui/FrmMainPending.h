@@ -17,4 +17,6 @@ void ShowNodeLayerRow(int iNode);
 bool OpenInternalNoFlowDialog();
 // The boundary conditions dialog, modal.
 void OpenBoundaryConditionsDialog();
+// One of the 3D view's commands (17 to 21: the keys F5 to F9).
+void Run3DCommand(int iCommand);
 } // namespace vn::ui

@@ -177,8 +177,6 @@ void CFrmMain::BuildToolbars()
     for (QAction* mode : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
         mode->setCheckable(true);
     tBtnDraw->setChecked(true);
-    for (QAction* later : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
-        MarkNotYet(later);
 }
 
 void CFrmMain::ShowNotYetTips()
@@ -360,6 +358,11 @@ void CFrmMain::ConnectControls()
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
+    connect(tBtnSelect, &QAction::triggered, this, &CFrmMain::tBtnSelect_Click);
+    connect(tBtnMove, &QAction::triggered, this, &CFrmMain::tBtnMove_Click);
+    connect(tBtnDraw, &QAction::triggered, this, &CFrmMain::tBtnDraw_Click);
+    connect(tBtnZoom, &QAction::triggered, this, &CFrmMain::tBtnZoom_Click);
+    connect(tBtnPan, &QAction::triggered, this, &CFrmMain::tBtnPan_Click);
     connect(tBtnUndo, &QAction::triggered, this, &CFrmMain::btnUndo_Click);
     connect(tBtnRedo, &QAction::triggered, this, &CFrmMain::bntRedo_Click);
     auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);

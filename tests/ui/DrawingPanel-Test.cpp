@@ -78,6 +78,25 @@ TEST_F(DrawingPanelTest, TheRubberBandIsAnOverlayThatLeavesTheFrameAsItWas)
     EXPECT_TRUE(panel.Frame() == frame);
 }
 
+TEST_F(DrawingPanelTest, TheZoomRectangleIsAnOverlayInTheForegroundPen)
+{
+    const QImage before = Shown();
+    const QImage frame = panel.Frame();
+    panel.SetZoomRectangle(IPOINT{500, 300}, IPOINT{100, 50});
+    EXPECT_TRUE(panel.HasZoomRectangle());
+    const QImage shown = Shown();
+    EXPECT_TRUE(panel.Frame() == frame);
+    // Its four sides in the black foreground pen, its inside as it was.
+    for (const QPoint side :
+         {QPoint(300, 50), QPoint(300, 300), QPoint(100, 200), QPoint(500, 200)})
+        EXPECT_EQ(shown.pixel(side), qRgb(0, 0, 0)) << side.x() << "," << side.y();
+    EXPECT_EQ(shown.pixel(300, 175), before.pixel(300, 175));
+
+    panel.ClearZoomRectangle();
+    EXPECT_FALSE(panel.HasZoomRectangle());
+    EXPECT_TRUE(Shown() == before);
+}
+
 TEST_F(DrawingPanelTest, ARedRubberBandInvertsOnlyRed)
 {
     rt.cPenColor = CReservoirData::kPenColourRed;
