@@ -177,6 +177,7 @@ void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), Qt::black);
     }
 
+    renderer->DrawSliderMarker(painter);
     if (m_marker)
         renderer->DrawMarker(painter, m_marker->point, m_marker->on);
     if (m_rubberBand) {
@@ -231,4 +232,9 @@ void CDrawingPanel::ClearMarker()
     const QRect area = QRect(m_marker->point, m_marker->point).adjusted(-4, -4, 4, 4);
     m_marker.reset();
     UpdateOverlay(area);
+}
+
+void CDrawingPanel::RefreshOverlays()
+{
+    UpdateOverlay(rect());
 }

@@ -39,17 +39,6 @@ void ShowNodeLayerRow(int)
 {
     DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
 }
-
-bool OpenInternalNoFlowDialog()
-{
-    DialogNotBuiltYet("ST_FEATURE_NO_FLOW_DIALOG");
-    return false;
-}
-
-void OpenBoundaryConditionsDialog()
-{
-    DialogNotBuiltYet("ST_FEATURE_BOUNDARY_DIALOG");
-}
 } // namespace vn::ui
 
 void CFrmMain::MapCalibrationDoubleClick(int, int)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BoundaryDialogs.h"
+
 // Steps of the main window whose features are built by later changes. Each
 // one says so once on standard error; the dialogs also tell the user, so that
 // the place a model-check item leads to is visible. The change that builds
@@ -13,8 +15,4 @@ void OpenNodeLayerDialog();
 void UpdateNodeLayerDialog();
 // Showing a node's row in the node and layer window.
 void ShowNodeLayerRow(int iNode);
-// The internal no-flow dialog, modal; true when the user pressed OK.
-bool OpenInternalNoFlowDialog();
-// The boundary conditions dialog, modal.
-void OpenBoundaryConditionsDialog();
 } // namespace vn::ui
