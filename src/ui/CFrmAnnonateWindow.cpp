@@ -16,6 +16,7 @@
 namespace {
 // The caption strip above the entries.
 constexpr int kCaptionHeight = 20;
+constexpr int kCaptionPoints = 8;
 // Room the window keeps around its entries.
 constexpr int kExtraWidth = 5;
 constexpr int kExtraHeight = 25;
@@ -132,6 +133,9 @@ void CFrmAnnonateWindow::DrawAnnotWnd()
 void CFrmAnnonateWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    QFont captionFont = font();
+    captionFont.setPointSize(kCaptionPoints);
+    painter.setFont(captionFont);
     const QRect caption(0, 0, width(), kCaptionHeight);
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));

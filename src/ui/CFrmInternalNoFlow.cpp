@@ -2,6 +2,7 @@
 
 #include "base/HandleError.h"
 #include "base/MessageTable.h"
+#include "base/NumberText.h"
 #include "base/Platform.h"
 #include "base/UnitConversion.h"
 #include "base/UnitTitles.h"
@@ -39,9 +40,16 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
     return box;
 }
 
+// A number with a fixed count of decimals in the user's conventions.
+QString Fixed(double value, int decimals)
+{
+    return QString::fromStdString(vn::WithDecimalSeparator(
+        QString::number(value, 'f', decimals).toStdString(), vn::UserNumberFormat()));
+}
+
 QString Coordinate(double value)
 {
-    return QString::number(value, 'f', 2);
+    return Fixed(value, 2);
 }
 } // namespace
 
@@ -73,6 +81,8 @@ CFrmInternalNoFlow::CFrmInternalNoFlow(C2DCalculation& engine, CDrawingPanel* pa
     for (const char* key : {"ST_FLOW_CONTROL", "ST_START_X", "ST_START_Y", "ST_END_X", "ST_END_Y"})
         headers << QString::fromStdString(texts.Text(key));
     objNoFlowListView->setHeaderLabels(headers);
+    // Five columns of equal width, a fifth of the list each.
+    objNoFlowListView->header()->setSectionResizeMode(QHeaderView::Stretch);
     objNoFlowListView->setMinimumSize(560, 200);
     btnAddControlPoint = vn::ui::NamedButton(this, "btnAddControlPoint", "Add &control point");
     btDeleteControl = vn::ui::NamedButton(this, "btDeleteControl", "Delete &last control point");
@@ -226,11 +236,11 @@ void CFrmInternalNoFlow::RebuildTicks()
 void CFrmInternalNoFlow::ShowSliderDistance()
 {
     const double percent = dDistance > 0.0 ? dCurrentDist / dDistance * 100.0 : 0.0;
-    txtDistance->setText(QString::number(percent, 'f', 1));
+    txtDistance->setText(Fixed(percent, 1));
     vn::DisplayParameterValue(vn::kTitleLength, txtLength, lblLength, dCurrentDist);
     const double shown = CUnitConversion::fConvertInternalToUserUnit(
         CUnitConversion::bGetTitleData(vn::kTitleLength), dCurrentDist);
-    txtLength->setText(QString::number(shown, 'f', 3));
+    txtLength->setText(Fixed(shown, 3));
 }
 
 void CFrmInternalNoFlow::RefreshList()
@@ -337,13 +347,8 @@ void CFrmInternalNoFlow::btnDeleteALLControlPoints_Click()
 
 void CFrmInternalNoFlow::btnDeleteLine_Click()
 {
-    // Deleting a line renumbers the control-point vertices of the regions;
-    // the user deletes the control points first.
-    if (m_engine.objRegionEditing.bAnyLineHasControlPoints()) {
-        vn::Platform().ShowMessage(m_engine.RTData->resManager.Text("ST_DELETE2"), "",
-                                   vn::MessageButtons::OK, vn::MessageIcon::None);
+    if (CFrmRegionDelete::RefusedForControlPoints(m_engine))
         return;
-    }
     CFrmRegionDelete dialog(m_engine, this);
     if (dialog.exec() == QDialog::Accepted)
         accept();
@@ -382,13 +387,4 @@ void CFrmInternalNoFlow::objNoFlowListView_ItemActivated(QTreeWidgetItem* item)
     Line().Flags[k] = !Line().Flags[k];
     RefreshList();
     objNoFlowListView->setCurrentItem(objNoFlowListView->topLevelItem(k));
-}
-
-void CFrmInternalNoFlow::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    // Five columns of equal width.
-    const int width = objNoFlowListView->viewport()->width() / 5;
-    for (int column = 0; column < 5; ++column)
-        objNoFlowListView->setColumnWidth(column, width);
 }

@@ -51,7 +51,6 @@ class CFrmInternalNoFlow : public QDialog {
 
   protected:
     void reject() override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     AREAL_LINE& Line() const;

@@ -533,13 +533,8 @@ void CFrmMain::tBtnClear_Click()
 
 void CFrmMain::RemoveRegions()
 {
-    // Deleting a line renumbers the control-point vertices of the regions;
-    // the user deletes the control points first.
-    if (objC2DCalculation->objRegionEditing.bAnyLineHasControlPoints()) {
-        vn::Platform().ShowMessage(RTData->resManager.Text("ST_DELETE2"), "",
-                                   vn::MessageButtons::OK, vn::MessageIcon::None);
+    if (CFrmRegionDelete::RefusedForControlPoints(*objC2DCalculation))
         return;
-    }
     CFrmRegionDelete dialog(*objC2DCalculation, this);
     dialog.exec();
     Repaint();

@@ -4,10 +4,15 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+namespace {
+constexpr int kTickRoom = 14;
+constexpr int kTickLength = 6;
+} // namespace
+
 CTickSlider::CTickSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
-    // Room below the groove for the marks.
-    setMinimumHeight(sizeHint().height() + 8);
+    // Room below the handle for the marks.
+    setMinimumHeight(sizeHint().height() + kTickRoom);
 }
 
 void CTickSlider::ClearTicks()
@@ -39,6 +44,6 @@ void CTickSlider::paintEvent(QPaintEvent* event)
     for (const int tick : m_ticks) {
         const int x =
             handle.width() / 2 + QStyle::sliderPositionFromValue(minimum(), maximum(), tick, span);
-        painter.drawLine(x, height() - 6, x, height() - 1);
+        painter.drawLine(x, height() - kTickLength, x, height() - 1);
     }
 }
