@@ -12,6 +12,7 @@
 #include "view2d/PlanViewRenderer.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -169,8 +170,14 @@ TEST_F(FrmInternalNoFlowTest, ControlPointsCutTheLineIntoSegmentsAndTheRegionsFo
     EXPECT_TRUE(Line0().Flags[1]);
     EXPECT_FALSE(Line0().Flags[0]);
     EXPECT_FALSE(Line0().Flags[2]);
-    Activate(*dialog, 1);
+    // Enter on a row toggles it as well.
+    dialog->show();
+    dialog->objNoFlowListView->setFocus();
+    dialog->objNoFlowListView->setCurrentItem(dialog->objNoFlowListView->topLevelItem(1));
+    QTest::keyClick(dialog->objNoFlowListView, Qt::Key_Return);
     EXPECT_FALSE(Line0().Flags[1]);
+    EXPECT_EQ(Rows(*dialog)[1][0], "Flow");
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(FrmInternalNoFlowTest, TheSecondRowOfOnePointSealsOnlyThePartToTheEnd)
