@@ -195,3 +195,24 @@ TEST_F(FrmBoundaryParamaterConfigTest, TheBoundaryDialogCommandOpensItOnAClosedO
     EXPECT_EQ(Flags(), (std::vector<bool>{false, true, false}));
     EXPECT_TRUE(platform.messages.empty());
 }
+
+TEST_F(FrmBoundaryParamaterConfigTest, WithoutAUserNeitherBoundaryDialogOpens)
+{
+    TwoRegionSquare();
+    Find<QMenu>("objContextMenu")->aboutToShow();
+    const VNResData before = model();
+    setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
+    for (const char* command : {"mnuInternalNoFlow", "mnuBoundaryDialog"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Action(command)->isEnabled());
+        QString opened;
+        CloseTheDialogThatOpens(opened);
+        Action(command)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    unsetenv("VNNUMDATAPREP_NONINTERACTIVE");
+    EXPECT_EQ(model().ResGeometry.ArealConfig, before.ResGeometry.ArealConfig);
+    EXPECT_EQ(model().ReservoirAreal, before.ReservoirAreal);
+    EXPECT_TRUE(platform.messages.empty());
+}
