@@ -11,6 +11,7 @@
 #include "base/UnitTitles.h"
 #include "session/AcceptCancel.h"
 #include "session/LoadPageModel.h"
+#include "ui/CFrmAnnonateWindow.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
@@ -55,6 +56,7 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
     m_iCurrentHelpid = HelpTopicOfTab(tbCtlVoronel->currentIndex());
 
     ConstructModel(record, m_drawingPanel);
+    objKeyWindow = new CFrmAnnonateWindow(*objC2DCalculation, m_drawingPanel);
     m_fInitZFactor = RTData->fInitZFactor;
     bMaterialPropertiesChanged = false;
     bWellConfigurationChanged = false;
@@ -366,6 +368,7 @@ void CFrmMain::btnOK_Click()
     // 6. The window closes unless a batch is being set up.
     if (RTData->bSettingUpBatch)
         return;
+    objKeyWindow->bMainFormClosed = true;
     accept();
     // Closing after OK.
     SaveRestoreBatchSetting(2);
@@ -398,6 +401,7 @@ void CFrmMain::reject()
     SaveRestoreBatchSetting(2);
     vn::CancelModel();
     m_iFormClosing = 2;
+    objKeyWindow->bMainFormClosed = true;
     QDialog::reject();
 }
 
@@ -416,6 +420,7 @@ void CFrmMain::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
+    objKeyWindow->bMainFormClosed = true;
     // The close box is neither OK nor Cancel: the window just ends.
     if (isVisible())
         QDialog::done(QDialog::Rejected);

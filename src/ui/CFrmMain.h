@@ -13,6 +13,7 @@
 #include <string_view>
 
 class CDrawingPanel;
+class CFrmAnnonateWindow;
 class CFrmModelScale;
 class QAction;
 class QActionGroup;
@@ -54,6 +55,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     int ShowDialog();
 
     CDrawingPanel* DrawingPanel() const { return m_drawingPanel; }
+    // The region key over the drawing panel.
+    CFrmAnnonateWindow* KeyWindow() const { return objKeyWindow; }
 
     // Localises one tool-bar or menu item from the string table
     // `strBaseName` (key: the item's name + ".Text"). Type 1 replaces the
@@ -91,6 +94,9 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // a printer the caller has set up (false when nothing could be drawn).
     void tBtnPrint_Click();
     bool PrintTo(QPrinter& printer);
+    // The plan as the printout shows it: the whole frame on a white
+    // background with the region key over it when the key is shown.
+    QImage PrintImage();
     // Loads the window if it has not been shown, selects a tab and renders
     // the whole window into an image of its current size.
     QImage RenderToImage(int tab);
@@ -330,6 +336,7 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // --- Controls ----------------------------------------------------------
     CDrawingPanel* m_drawingPanel = nullptr;
     CFrmModelScale* m_frmModelScale = nullptr;
+    CFrmAnnonateWindow* objKeyWindow = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSaveWtdFile = nullptr;

@@ -52,6 +52,15 @@ CFrmRegionDelete::CFrmRegionDelete(C2DCalculation& engine, QWidget* parent)
     cmbRegion->installEventFilter(this);
 }
 
+bool CFrmRegionDelete::RefusedForControlPoints(const C2DCalculation& engine)
+{
+    if (!engine.objRegionEditing.bAnyLineHasControlPoints())
+        return false;
+    vn::Platform().ShowMessage(engine.RTData->resManager.Text("ST_DELETE2"), "",
+                               vn::MessageButtons::OK, vn::MessageIcon::None);
+    return true;
+}
+
 void CFrmRegionDelete::ShowLine()
 {
     const CReservoirData& rt = *m_engine.RTData;

@@ -17,6 +17,11 @@ class CFrmRegionDelete : public QDialog {
   public:
     CFrmRegionDelete(C2DCalculation& engine, QWidget* parent = nullptr);
 
+    // Deleting a line renumbers the control-point vertices of the regions,
+    // so the openers refuse, saying so, while any line has control points.
+    // True when refused.
+    static bool RefusedForControlPoints(const C2DCalculation& engine);
+
     QSpinBox* numLines = nullptr;
     QLabel* lblMessage = nullptr;
     QComboBox* cmbRegion = nullptr;

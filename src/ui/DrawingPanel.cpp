@@ -180,6 +180,7 @@ void CDrawingPanel::paintEvent(QPaintEvent* /*event*/)
         painter.fillRect(rect(), Qt::black);
     }
 
+    renderer->DrawSliderMarker(painter);
     if (m_marker)
         renderer->DrawMarker(painter, m_marker->point, m_marker->on);
     if (m_zoomRectangle) {
@@ -270,4 +271,9 @@ void CDrawingPanel::SetZoomRectangle(IPOINT corner, IPOINT opposite)
 void CDrawingPanel::ClearZoomRectangle()
 {
     ClearOverlayLine(m_zoomRectangle);
+}
+
+void CDrawingPanel::RefreshOverlays()
+{
+    UpdateOverlay(rect());
 }

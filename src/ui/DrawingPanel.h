@@ -15,12 +15,11 @@ class CPlanViewRenderer;
 // engine's panel: each repaint request (Refresh, the engine's DoPaint) draws a
 // new frame into the off-screen buffer of the panel's size, which every paint
 // then shows. Overlays of the interaction (the rubber-band line and the
-// drawing marker) are painted over the shown frame and never touch it, so
-// changing them repaints only the overlay. Painting reads the model and the
-// view and changes neither; the view follows a change of the panel's size when
-// it happens. While a message or file dialog is open, the panel takes no
-// input and leaves the view alone. The panel takes the keyboard focus when
-// clicked.
+// drawing marker, the slider marker of the no-flow dialog) are painted over the shown frame and
+// never touch it, so changing them repaints only the overlay. Painting reads the model and the view
+// and changes neither; the view follows a change of the panel's size when it happens. While a
+// message or file dialog is open, the panel takes no input and leaves the view alone. The panel
+// takes the keyboard focus when clicked.
 class CDrawingPanel final : public QWidget, public IDrawingPanel {
     Q_OBJECT
   public:
@@ -49,6 +48,9 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     void SetZoomRectangle(IPOINT corner, IPOINT opposite);
     void ClearZoomRectangle();
     bool HasZoomRectangle() const { return m_zoomRectangle.has_value(); }
+    // The engine's overlay state changed (the no-flow dialog's slider
+    // marker): the shown frame is painted again with the overlays.
+    void RefreshOverlays();
 
     // The last frame drawn into the off-screen buffer (null before the first
     // paint or while frames are drawn straight onto the panel).

@@ -2,6 +2,7 @@
 // internal lines and the outline's boundary conditions.
 #include "engine/C2DCalculation.h"
 #include "model/records/ReservoirShape.h"
+#include "ui/BoundaryDialogs.h"
 #include "ui/CFrmMain.h"
 #include "ui/FrmMainPending.h"
 

@@ -42,16 +42,6 @@ void ShowNodeLayerRow(int)
     DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
 }
 
-bool OpenInternalNoFlowDialog()
-{
-    DialogNotBuiltYet("ST_FEATURE_NO_FLOW_DIALOG");
-    return false;
-}
-
-void OpenBoundaryConditionsDialog()
-{
-    DialogNotBuiltYet("ST_FEATURE_BOUNDARY_DIALOG");
-}
 void Run3DCommand(int iCommand)
 {
     vn::NotBuiltYet("3D view command " + std::to_string(iCommand), "the key was ignored");

@@ -13,10 +13,6 @@ void OpenNodeLayerDialog();
 void UpdateNodeLayerDialog();
 // Showing a node's row in the node and layer window.
 void ShowNodeLayerRow(int iNode);
-// The internal no-flow dialog, modal; true when the user pressed OK.
-bool OpenInternalNoFlowDialog();
-// The boundary conditions dialog, modal.
-void OpenBoundaryConditionsDialog();
 // One of the 3D view's commands (17 to 21: the keys F5 to F9).
 void Run3DCommand(int iCommand);
 } // namespace vn::ui

@@ -27,6 +27,16 @@ void CFrmMain::tBtnPrint_Click()
     PrintTo(printer);
 }
 
+QImage CFrmMain::PrintImage()
+{
+    // The panel with what floats over it: the region key when it is shown.
+    C2DCalculation& engine = *objC2DCalculation;
+    engine.objView.bPrinting = true;
+    const QImage frame = m_drawingPanel->grab().toImage();
+    engine.objView.bPrinting = false;
+    return frame;
+}
+
 bool CFrmMain::PrintTo(QPrinter& printer)
 {
     C2DCalculation& engine = *objC2DCalculation;
@@ -38,9 +48,7 @@ bool CFrmMain::PrintTo(QPrinter& printer)
         // The whole frame on a white background, as large as the page's
         // printable area allows and centred there, in the screen's aspect
         // ratio.
-        engine.objView.bPrinting = true;
-        const QImage frame = m_drawingPanel->grab().toImage();
-        engine.objView.bPrinting = false;
+        const QImage frame = PrintImage();
         if (frame.isNull())
             return false;
         QPainter painter;

@@ -3,6 +3,7 @@
 #include "base/HandleError.h"
 #include "base/MessageTable.h"
 #include "base/Platform.h"
+#include "ui/CFrmAnnonateWindow.h"
 #include "ui/CFrmMain.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
@@ -238,8 +239,8 @@ void CFrmMain::BuildContextMenu()
     mnuSaveTemplate = Item(objContextMenu, "mnuSaveTemplate", "Save Template File");
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
 
-    for (QAction* later : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown,
-                           mnuBoundaryDialog, mnuInternalNoFlow, mnuSaveTemplate})
+    for (QAction* later :
+         {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown, mnuSaveTemplate})
         MarkNotYet(later);
 }
 
@@ -406,10 +407,12 @@ void CFrmMain::ConnectControls()
     connect(mnuKeyHide, &QAction::triggered, this, [this] {
         objC2DCalculation->bShowRegionKey = false;
         objC2DCalculation->b2DRegionKeyState = false;
+        objKeyWindow->DrawAnnotWnd();
     });
     connect(mnuKeyShow, &QAction::triggered, this, [this] {
         objC2DCalculation->bShowRegionKey = true;
         objC2DCalculation->b2DRegionKeyState = true;
+        objKeyWindow->DrawAnnotWnd();
     });
     connect(mnuCloseReservoir, &QAction::triggered, this, &CFrmMain::CloseReservoir);
     connect(mnuClearReservoir, &QAction::triggered, this, &CFrmMain::tBtnClear_Click);
@@ -533,13 +536,8 @@ void CFrmMain::tBtnClear_Click()
 
 void CFrmMain::RemoveRegions()
 {
-    // Deleting a line renumbers the control-point vertices of the regions;
-    // the user deletes the control points first.
-    if (objC2DCalculation->objRegionEditing.bAnyLineHasControlPoints()) {
-        vn::Platform().ShowMessage(RTData->resManager.Text("ST_DELETE2"), "",
-                                   vn::MessageButtons::OK, vn::MessageIcon::None);
+    if (CFrmRegionDelete::RefusedForControlPoints(*objC2DCalculation))
         return;
-    }
     CFrmRegionDelete dialog(*objC2DCalculation, this);
     dialog.exec();
     Repaint();

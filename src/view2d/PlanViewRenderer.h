@@ -69,6 +69,9 @@ class CPlanViewRenderer {
     void DrawMapBitmap(QPainter& painter);
     // A small marker at a pixel: green when on, otherwise black.
     void DrawMarker(QPainter& painter, QPoint point, bool bOn) const;
+    // The no-flow dialog's slider marker at (dCurrSliderX, dCurrSliderY)
+    // while bMovingSlider is set.
+    void DrawSliderMarker(QPainter& painter) const;
 
     // The rubber-band line, drawn with exclusive or: drawing the same line
     // twice leaves the surface as it was. Red and 2 pixels wide, or white and

@@ -103,22 +103,22 @@ void CPlanViewRenderer::DrawOutline(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
 }
 
+void CPlanViewRenderer::DrawSliderMarker(QPainter& painter) const
+{
+    const CReservoirData& rt = *m_engine.RTData;
+    if (!rt.bMovingSlider)
+        return;
+    const QPoint slider = WorldPixel(rt.dCurrSliderX, rt.dCurrSliderY);
+    if (!NearPanel(slider))
+        return;
+    painter.fillRect(QRect(slider.x() - 6, slider.y() - 6, 12, 12),
+                     DrawingTools.objBackgroundBrush);
+    painter.fillRect(QRect(slider.x() - 4, slider.y() - 4, 8, 8), DrawingTools.objForegroundBrush);
+}
+
 void CPlanViewRenderer::DrawNoFlowBoundaries(QPainter& painter)
 {
     const VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
-    CReservoirData& rt = *m_engine.RTData;
-
-    if (rt.bMovingSlider) {
-        const QPoint slider = WorldPixel(rt.dCurrSliderX, rt.dCurrSliderY);
-        if (NearPanel(slider)) {
-            painter.fillRect(QRect(slider.x() - 6, slider.y() - 6, 12, 12),
-                             DrawingTools.objBackgroundBrush);
-            painter.fillRect(QRect(slider.x() - 4, slider.y() - 4, 8, 8),
-                             DrawingTools.objForegroundBrush);
-        }
-        rt.bMovingSlider = false;
-    }
-
     const int nodes = m_engine.VNData->NodesInUse();
     painter.setPen(DrawingTools.objForeGroundPen_3);
     for (int l = LinesInUse() - 1; l >= 0; --l) {

@@ -6,12 +6,16 @@
 #include "base/NumberText.h"
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
+#include "ui/CFrmBoundaryParamaterConfig.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmInternalNoFlow.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
 #include "ui/ControlText.h"
+#include "ui/TickSlider.h"
 
 #include <QMenu>
+#include <QTreeWidget>
 
 #include <set>
 
@@ -32,8 +36,10 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
     static bool InGermanTable(const QString& text)
     {
         const std::string wanted = text.toStdString();
-        for (const char* table : {"CFrmMain", "CFrmHelp", "CFrmRegionDelete",
-                                  "CFrmRadialConfiguration", CResourceManager::kWinFormStrings}) {
+        for (const char* table :
+             {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", "CFrmRadialConfiguration",
+              "CFrmInternalNoFlow", "CFrmBoundaryParamaterConfig",
+              CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -155,6 +161,38 @@ TEST_F(GermanTextsTest, TheRadialRegionDialogShowsGermanTexts)
     QApplication::processEvents();
     EXPECT_EQ(dialog.windowTitle(), "Radiale Region um das Bohrloch");
     EXPECT_EQ(dialog.txtRadialRegion->text(), "12,5");
+    const std::vector<std::string> english = NotGerman(&dialog);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheNoFlowDialogShowsGermanTexts)
+{
+    TwoRegionSquare();
+    rt().iCurrentLine = 0;
+    CFrmInternalNoFlow dialog(engine(), window->DrawingPanel(), window.get());
+    dialog.trackBar->setValue(25);
+    dialog.btnAddControlPoint->click();
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Innere undurchlässige Grenzen festlegen");
+    EXPECT_EQ(dialog.objNoFlowListView->topLevelItem(0)->text(0), "Durchlässig");
+    EXPECT_EQ(dialog.objNoFlowListView->headerItem()->text(0), "Durchfluss");
+    EXPECT_EQ(dialog.txtDistance->text(), "25,0");
+    EXPECT_EQ(dialog.objNoFlowListView->topLevelItem(0)->text(4), "25,00");
+    const std::vector<std::string> english = NotGerman(&dialog);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheBoundaryDialogShowsGermanTexts)
+{
+    Outline({{0, 0}, {100, 0}, {100, 100}});
+    rt().iCurrentNode = 2;
+    CFrmBoundaryParamaterConfig dialog(engine(), window.get());
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Randbedingung");
+    EXPECT_EQ(dialog.txtNodesList->text(), "Knoten 3-> Knoten 1");
+    dialog.txtNodesList->hide();
     const std::vector<std::string> english = NotGerman(&dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
 }

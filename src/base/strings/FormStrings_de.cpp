@@ -203,6 +203,11 @@ const StringTable& CFrmInternalNoFlowStrings_de()
 {
     static const StringTable table{
         {"CFrmInternalNoFlow.Text", "Innere undurchlässige Grenzen festlegen"},
+        {"lblLine.Text", "Liniennummer"},
+        {"lblJoiningNode.Text", "Verbindet Knoten"},
+        {"lblTo.Text", "mit"},
+        {"lblSliderPosition.Text", "Aktuelle Reglerposition"},
+        {"lblPercent.Text", "% oder"},
         {"btnAddControlPoint.Text", "&Kontrollpunkt hinzufügen"},
         {"btDeleteControl.Text", "&Letzten Kontrollpunkt löschen"},
         {"btnDeleteALLControlPoints.Text", "&Alle Kontrollpunkte löschen"},

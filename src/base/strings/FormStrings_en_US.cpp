@@ -211,6 +211,11 @@ const StringTable& CFrmInternalNoFlowStrings_en_US()
 {
     static const StringTable table{
         {"CFrmInternalNoFlow.Text", "Define internal no flow boundaries"},
+        {"lblLine.Text", "Line number"},
+        {"lblJoiningNode.Text", "Joining node"},
+        {"lblTo.Text", "to"},
+        {"lblSliderPosition.Text", "Current slider position"},
+        {"lblPercent.Text", "% or"},
         {"btnAddControlPoint.Text", "Add &control point"},
         {"btDeleteControl.Text", "Delete &last control point"},
         {"btnDeleteALLControlPoints.Text", "Delete &ALL control points"},

@@ -122,8 +122,6 @@ const StringTable& WinFormStrings_en_US()
         {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
         {"ST_FEATURE_3D_VIEW", "3D view"},
         {"ST_FEATURE_NODE_LAYER_DIALOG", "The Node and Layer Configuration dialog"},
-        {"ST_FEATURE_NO_FLOW_DIALOG", "The Internal No Flow Boundaries dialog"},
-        {"ST_FEATURE_BOUNDARY_DIALOG", "The Boundary Conditions dialog"},
         // The drawing panel: mode hints, tooltips and refusals.
         {"ST_PANEL_HINT_SELECT", "Mode: Left click to select well bore, node, line, or reservoir"},
         {"ST_PANEL_HINT_DRAW", "Mode: Draw"},
@@ -153,6 +151,21 @@ const StringTable& WinFormStrings_en_US()
         {"ST_NOTHING_SELECTED", "Nothing selected"},
         {"ST_NO_EDGES_LEFT", "No edges left in first region..."},
         {"ST_NO_FLOW", "No-flow"},
+        // The no-flow dialog's segment list and slider.
+        {"ST_FLOW_CONTROL", "Flow Control"},
+        {"ST_START_X", "Start X"},
+        {"ST_START_Y", "Start Y"},
+        {"ST_END_X", "End X"},
+        {"ST_END_Y", "End Y"},
+        {"ST_SEGMENT_FLOW", "Flow"},
+        {"ST_SEGMENT_NO_FLOW", "No Flow"},
+        {"ST_SLIDER_MOVE_RIGHT", "Move slider to the right before adding control point."},
+        {"ST_SLIDER_BELOW_100", "Slider position must be less than 100%"},
+        // The boundary conditions dialog's edge.
+        {"ST_EDGE_NODES", "Node {0}-> Node {1}"},
+        // The region key's entries.
+        {"ST_KEY_RADIAL", "Radial :  1"},
+        {"ST_KEY_REGION", "Region : {0}"},
         {"ST_NO_SCALE_THICKNESS",
          "The reservoir thickness cannot be scaled for the horizontal wellbore case because 3 "
          "points have not been selected for plane and thickness calculations."},
