@@ -11,6 +11,7 @@
 #include "base/UnitTitles.h"
 #include "session/AcceptCancel.h"
 #include "session/LoadPageModel.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
@@ -55,6 +56,13 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
     m_iCurrentHelpid = HelpTopicOfTab(tbCtlVoronel->currentIndex());
 
     ConstructModel(record, m_drawingPanel);
+    objCFrmNodeLayerConfig = new CFrmNodeLayerConfig(
+        *objC2DCalculation,
+        [this] {
+            SetUpViewLayer();
+            Repaint();
+        },
+        this);
     m_fInitZFactor = RTData->fInitZFactor;
     bMaterialPropertiesChanged = false;
     bWellConfigurationChanged = false;

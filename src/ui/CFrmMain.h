@@ -13,6 +13,7 @@
 #include <string_view>
 
 class CDrawingPanel;
+class CFrmNodeLayerConfig;
 class CFrmModelScale;
 class QAction;
 class QActionGroup;
@@ -227,6 +228,9 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void StandardShapeButtonEvent(int iShape);
     void tBtnClear_Click();
     void tBtnRadialRegion_Click();
+    // Shows the node and layer window, unless an imported map awaits its
+    // georeference.
+    void tBtnNodeLayerConfig_Click();
     void tBtnZoomExtents_Click();
     // Opens the model scale dialog (made on first use) modally on the model's
     // current values (FrmMainScale.cpp).
@@ -264,6 +268,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // --- Controls ----------------------------------------------------------
     CDrawingPanel* m_drawingPanel = nullptr;
     CFrmModelScale* m_frmModelScale = nullptr;
+    // The node and layer window, made with the window and kept while it lives.
+    CFrmNodeLayerConfig* objCFrmNodeLayerConfig = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSaveWtdFile = nullptr;

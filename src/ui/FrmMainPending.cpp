@@ -25,21 +25,6 @@ void MarkWellEntries()
     vn::NotBuiltYet("Marking the well entries that fail their checks");
 }
 
-void OpenNodeLayerDialog()
-{
-    DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
-}
-
-void UpdateNodeLayerDialog()
-{
-    vn::NotBuiltYet("Update of the node and layer window", "its table was not refilled");
-}
-
-void ShowNodeLayerRow(int)
-{
-    DialogNotBuiltYet("ST_FEATURE_NODE_LAYER_DIALOG");
-}
-
 bool OpenInternalNoFlowDialog()
 {
     DialogNotBuiltYet("ST_FEATURE_NO_FLOW_DIALOG");

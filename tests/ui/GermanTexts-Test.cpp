@@ -7,11 +7,13 @@
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
 #include "ui/ControlText.h"
 
 #include <QMenu>
+#include <QTableView>
 
 #include <set>
 
@@ -32,8 +34,9 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
     static bool InGermanTable(const QString& text)
     {
         const std::string wanted = text.toStdString();
-        for (const char* table : {"CFrmMain", "CFrmHelp", "CFrmRegionDelete",
-                                  "CFrmRadialConfiguration", CResourceManager::kWinFormStrings}) {
+        for (const char* table :
+             {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", "CFrmRadialConfiguration",
+              "CFrmNodeLayerConfig", CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -156,5 +159,22 @@ TEST_F(GermanTextsTest, TheRadialRegionDialogShowsGermanTexts)
     EXPECT_EQ(dialog.windowTitle(), "Radiale Region um das Bohrloch");
     EXPECT_EQ(dialog.txtRadialRegion->text(), "12,5");
     const std::vector<std::string> english = NotGerman(&dialog);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheNodeLayerWindowShowsGermanTextsAndNumbers)
+{
+    Outline({{0, 0}, {1000.5, 0}, {1000.5, 800.25}});
+    FlatLayers(2);
+    auto* dialog = Find<CFrmNodeLayerConfig>("CFrmNodeLayerConfig");
+    dialog->ShowRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), "Reservoirknoten und -schichten konfigurieren");
+    QAbstractItemModel* grid = dialog->dataGridView1->model();
+    EXPECT_EQ(grid->headerData(0, Qt::Horizontal).toString(), "Für die Ebenenberechnung verwendet");
+    EXPECT_EQ(grid->headerData(7, Qt::Horizontal).toString(), "Unterschicht 2 Dicke");
+    EXPECT_EQ(grid->index(1, 2).data().toString(), "1000,50");
+    EXPECT_TRUE(InGermanTable(grid->index(1, 5).data().toString()));
+    const std::vector<std::string> english = NotGerman(dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
 }

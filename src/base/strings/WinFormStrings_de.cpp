@@ -112,7 +112,6 @@ const StringTable& WinFormStrings_de()
                          "oder eine innere Linie."},
         {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
         {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
-        {"ST_FEATURE_NODE_LAYER_DIALOG", "Das Dialogfeld Knoten- und Schichtkonfiguration"},
         {"ST_FEATURE_NO_FLOW_DIALOG", "Das Dialogfeld Interne No-Flow-Grenzen"},
         {"ST_FEATURE_BOUNDARY_DIALOG", "Das Dialogfeld Randbedingungen"},
         {"ST_NOTHING_SELECTED", "Nichts ausgewählt"},

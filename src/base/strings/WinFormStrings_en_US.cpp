@@ -121,7 +121,6 @@ const StringTable& WinFormStrings_en_US()
         // Controls of features that later changes build.
         {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
         {"ST_FEATURE_3D_VIEW", "3D view"},
-        {"ST_FEATURE_NODE_LAYER_DIALOG", "The Node and Layer Configuration dialog"},
         {"ST_FEATURE_NO_FLOW_DIALOG", "The Internal No Flow Boundaries dialog"},
         {"ST_FEATURE_BOUNDARY_DIALOG", "The Boundary Conditions dialog"},
         {"ST_NOTHING_SELECTED", "Nothing selected"},
