@@ -26,7 +26,7 @@ namespace {
 CFrmNodeLayerConfig* g_current = nullptr;
 
 // The designed widths of the fixed columns; each thickness column is 75.
-constexpr int kFixedWidths[] = {110, 50, 75, 75, 75, 120};
+constexpr int kFixedWidths[] = {125, 50, 75, 75, 75, 120};
 constexpr int kThicknessWidth = 75;
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text)
@@ -88,7 +88,7 @@ void CFrmNodeLayerConfig::BuildControls()
     dataGridView1->verticalHeader()->setDefaultSectionSize(22);
     QHeaderView* header = dataGridView1->horizontalHeader();
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    header->setMinimumHeight(44);
+    header->setMinimumHeight(62); // three lines of a wrapped header
     header->setSectionResizeMode(QHeaderView::Interactive);
     SetColumnWidths();
     connect(m_grid, &QAbstractItemModel::columnsInserted, this,
@@ -139,7 +139,7 @@ void CFrmNodeLayerConfig::BuildControls()
     layout->addWidget(dataGridView1, 1);
     layout->addLayout(layers);
     layout->addLayout(apply);
-    resize(760, 420);
+    resize(800, 420);
 }
 
 void CFrmNodeLayerConfig::SetColumnWidths()

@@ -471,7 +471,11 @@ TEST_F(FrmNodeLayerConfigTest, ScreenshotBesideThePlanView)
     std::filesystem::copy_file(VN_RESOURCES_DIR "/../examples/page/voronel.set",
                                page / "voronel.set");
     ASSERT_TRUE(CFrmMainStatics::objCFileManager->ReadVoronelIniFile());
-    model().ResGeometry.Area[1].thickness[0] = 0.0;
+    // A picked node without its third sub-layer: that base plane tilts and
+    // shows thicknesses that are not positive in red.
+    model().ResGeometry.Area[0].thickness[2] = 0.0;
+    engine().objView.ZoomExtents();
+    engine().objView.DoPaint();
     vn::ui::ShowNodeLayerRow(2);
     QApplication::processEvents();
     const QImage plan = window->RenderToImage(0);
