@@ -11,6 +11,8 @@
 #include "ui/CFrmNodeLayerConfig.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

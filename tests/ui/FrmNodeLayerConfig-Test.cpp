@@ -263,10 +263,13 @@ TEST_F(FrmNodeLayerConfigTest, TheSubLayerCountAddsAndRemovesColumnsAndCopiesMat
     EXPECT_DOUBLE_EQ(Material(2, 0).dPorosity, 0.2);
     EXPECT_EQ(Find<QSpinBox>("numLayerView")->maximum(), 3);
 
-    // Without a model the spinner steps back.
-    engine().ClearReservoir(true);
-    vn::ui::UpdateNodeLayerDialog();
-    Dialog()->numericUpDown1->setValue(1);
+    // Clearing the reservoir empties the table; without a model the spinner
+    // steps back.
+    platform.answers = {vn::MessageAnswer::Yes};
+    Action("mnuClearReservoir")->trigger();
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_EQ(Table()->columnCount(), 7);
+    EXPECT_EQ(Dialog()->numericUpDown1->value(), 1);
     Dialog()->numericUpDown1->setValue(2);
     EXPECT_EQ(Dialog()->numericUpDown1->value(), 1);
 }
