@@ -84,8 +84,12 @@ class CFrmNodeLayerConfig final : public QDialog {
     // The plane pick of a click in the first column.
     void PickNode(int row);
     int PickedNodes() const;
-    // The end of every change: an undo state, the main window and the plan.
+    // The end of every change: the refill, an undo state, the main window and
+    // the plan.
     void ChangeDone();
+    // The sub-layer of the current cell; -1, after telling the user to pick
+    // one (the message `pickKey`), when the cell is no thickness cell.
+    int CurrentSubLayer(const char* pickKey) const;
     // Gives every node the value of the sub-layer column (or the top) shown
     // in display units.
     void ApplyToAllNodes(int column, double displayValue);

@@ -58,6 +58,7 @@ int CFrmNodeLayerConfig::PickedNodes() const
 
 void CFrmNodeLayerConfig::ChangeDone()
 {
+    Update(true, 0, 0);
     m_engine.objUndo.SaveCurrentModel();
     if (m_mainChanged)
         m_mainChanged();
@@ -94,9 +95,6 @@ void CFrmNodeLayerConfig::PickNode(int row)
             m_grid->ShowCells(row, row, 0, m_grid->columnCount() - 1);
             return;
         }
-        Update(true, 0, 0);
-    } else {
-        m_grid->ShowCells(row, row, 0, m_grid->columnCount() - 1);
     }
     ChangeDone();
 }
@@ -110,7 +108,6 @@ void CFrmNodeLayerConfig::CellDoubleClick(int row, int column)
         return;
     // The outline edge that starts at this node changes its condition.
     node.flow = !node.flow;
-    Update(true, 0, 0);
     ChangeDone();
 }
 
@@ -142,11 +139,7 @@ bool CFrmNodeLayerConfig::CellEdited(int row, int column, const QString& text)
         dCurrentZVal = shown;
     else if (Grid::SubLayerOfColumn(column) >= 0)
         dCurrentVal = shown;
-    // With three nodes picked the planes follow the new value.
-    if (PickedNodes() == 3)
-        Update(true, 0, 0);
-    else
-        m_grid->ShowCells(row, row, 0, m_grid->columnCount() - 1);
+    // With three nodes picked the refill fits the planes to the new value.
     ChangeDone();
     return true;
 }
@@ -159,7 +152,6 @@ void CFrmNodeLayerConfig::ApplyToAllNodes(int column, double displayValue)
     VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
     for (int i = 0; i < m_engine.VNData->NodesInUse(); ++i)
         StoredValue(geometry.Area[i], column) = value;
-    Update(true, 0, 0);
     ChangeDone();
 }
 
@@ -205,36 +197,36 @@ void CFrmNodeLayerConfig::SetSubLayerCount(int count)
         m_engine.objLayers.ApplyMaterialsToNewLayer();
     }
     geometry.iNumSubLayers = count;
-    Update(true, 0, 0);
     ChangeDone();
+}
+
+int CFrmNodeLayerConfig::CurrentSubLayer(const char* pickKey) const
+{
+    const int layer = Grid::SubLayerOfColumn(iCurrentColNum);
+    if (layer >= 0 && iCurrentColNum < m_grid->columnCount())
+        return layer;
+    ShowUncaptioned(*m_engine.RTData, pickKey);
+    return -1;
 }
 
 void CFrmNodeLayerConfig::btnInsertLayer_Click()
 {
-    const int layer = Grid::SubLayerOfColumn(iCurrentColNum);
-    if (layer < 0 || iCurrentColNum >= m_grid->columnCount()) {
-        ShowUncaptioned(*m_engine.RTData, "ST_PICKLAYER1");
+    const int layer = CurrentSubLayer("ST_PICKLAYER1");
+    if (layer < 0 || !m_engine.objLayers.InsertLayer(layer))
         return;
-    }
-    if (!m_engine.objLayers.InsertLayer(layer))
-        return;
-    Update(true, 0, 0);
     ChangeDone();
 }
 
 void CFrmNodeLayerConfig::btnRemoveLayer_Click()
 {
-    const int layer = Grid::SubLayerOfColumn(iCurrentColNum);
-    if (layer < 0 || iCurrentColNum >= m_grid->columnCount()) {
-        ShowUncaptioned(*m_engine.RTData, "ST_PICKLAYER2");
+    const int layer = CurrentSubLayer("ST_PICKLAYER2");
+    if (layer < 0)
         return;
-    }
     if (m_engine.VNData->ResGeometry.iNumSubLayers <= 1) {
         ShowUncaptioned(*m_engine.RTData, "ST_CANNOTREMOVELAYER");
         return;
     }
     if (!m_engine.objLayers.RemoveLayer(layer))
         return;
-    Update(true, 0, 0);
     ChangeDone();
 }
