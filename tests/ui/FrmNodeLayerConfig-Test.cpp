@@ -310,6 +310,12 @@ TEST_F(FrmNodeLayerConfigTest, InsertAndRemoveNeedAThicknessColumnAndKeepWithinT
     EXPECT_EQ(Table()->columnCount(), 8);
     EXPECT_DOUBLE_EQ(model().ResGeometry.Area[0].thickness[0], 0.0);
     EXPECT_DOUBLE_EQ(model().ResGeometry.Area[0].thickness[1], 100.0);
+    // The insertion is one undo step.
+    ASSERT_TRUE(engine().objUndo.GetLastModel());
+    EXPECT_EQ(model().ResGeometry.iNumSubLayers, 1);
+    ASSERT_TRUE(engine().objUndo.GetNextModel());
+    EXPECT_EQ(model().ResGeometry.iNumSubLayers, 2);
+    vn::ui::UpdateNodeLayerDialog();
     Click(0, 6);
     Dialog()->btnRemoveLayer->click();
     EXPECT_EQ(model().ResGeometry.iNumSubLayers, 1);
@@ -370,6 +376,16 @@ TEST_F(FrmNodeLayerConfigTest, ClosingHidesTheWindowAndTheToolbarShowsItAgain)
     vn::ui::ShowNodeLayerRow(3);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(View()->currentIndex(), Cell(3, Grid::kX));
+    // The window leaves with the main window.
+    window->hide();
+    EXPECT_FALSE(dialog->isVisible());
+
+    // While an imported map awaits its georeference the button does nothing.
+    window->show();
+    rt().bMapPorted = true;
+    rt().bMapCoordsInit = false;
+    Action("tBtnNodeLayerConfig")->trigger();
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(FrmNodeLayerConfigTest, RefillsDuringADragRaiseNoMessageAndKeepEveryTop)
