@@ -497,6 +497,8 @@ TEST_F(FrmNodeLayerConfigTest, ScreenshotBesideThePlanView)
     engine().objView.DoPaint();
     vn::ui::ShowNodeLayerRow(2);
     QApplication::processEvents();
+    EXPECT_EQ(Cell(0, 8).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(View()->currentIndex(), Cell(2, Grid::kX));
     const QImage plan = window->RenderToImage(0);
     const QImage grid = Dialog()->grab().toImage();
     QImage both(plan.width() + grid.width(), std::max(plan.height(), grid.height()),
