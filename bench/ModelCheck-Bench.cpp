@@ -4,19 +4,10 @@
 // valid, so every check runs to its end. ModelCheck builds the tree as data;
 // ModelCheckTab also shows it in the window's "Model Check" tab, which is
 // what every visit of the tab costs.
-#include "DefaultHostData.h"
 #include "DemoModels.h"
-#include "engine/C2DCalculation.h"
-#include "session/CopyStructures.h"
-#include "session/ModuleState.h"
-#include "ui/CFrmMain.h"
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include "WindowSession.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 // The maximal model with every sub-layer in use and its planes fitted
@@ -49,36 +40,9 @@ void BuildCheckedModel(C2DCalculation& engine)
         std::abort();
 }
 
-struct Session {
-    Session()
-    {
-        static int argc = 1;
-        static char name[] = "model_check_bench";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-        TITLEDATA_Info titles;
-        vnhost::FillDefaultTitles(titles);
-        CopyStructures::UnitTitleCopy(&titles);
-        window = std::make_unique<CFrmMain>(&record);
-        engine = CFrmMainStatics::objC2DCalculation.get();
-        BuildCheckedModel(*engine);
-    }
-
-    static Session& Get()
-    {
-        static Session session;
-        return session;
-    }
-
-    RESERVOIR_COPY1 record = vnhost::DefaultReservoirRecord();
-    std::unique_ptr<QApplication> application;
-    std::unique_ptr<CFrmMain> window;
-    C2DCalculation* engine = nullptr;
-};
-
 void ModelCheck(benchmark::State& state)
 {
-    C2DCalculation& engine = *Session::Get().engine;
+    C2DCalculation& engine = *WindowSession::Get(BuildCheckedModel).engine;
     ModelCheckTree tree;
     for (auto _ : state) {
         engine.objModelCheck.RunModelCheck(tree);
@@ -89,7 +53,7 @@ void ModelCheck(benchmark::State& state)
 
 void ModelCheckTab(benchmark::State& state)
 {
-    CFrmMain& window = *Session::Get().window;
+    CFrmMain& window = *WindowSession::Get(BuildCheckedModel).window;
     bool valid = false;
     for (auto _ : state)
         valid = window.DisplayModelCheck();
@@ -102,10 +66,5 @@ BENCHMARK(ModelCheckTab)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

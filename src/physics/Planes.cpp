@@ -17,7 +17,7 @@ bool IsUsablePlane(const PLANE& plane)
 }
 } // namespace
 
-bool CLayers::CalculatePlanes(int mode)
+bool CLayers::CalculatePlanes(int mode, FitReport report)
 {
     if (objGeometry.GetNumberOfSelectedNodes() != 3)
         return false;
@@ -51,7 +51,8 @@ bool CLayers::CalculatePlanes(int mode)
         // Nodes on one line in plan view give a vertical plane (or none): no
         // layer top can be derived from it.
         if (!(std::fabs(plane.c) >= kStraightTolerance)) {
-            bHandleError(100, RTData->resManager.Text("ST_VORONEL_RES_ERR_22"));
+            if (report == FitReport::Message)
+                bHandleError(100, RTData->resManager.Text("ST_VORONEL_RES_ERR_22"));
             return false;
         }
         plane.d = plane.a * px[0] + plane.b * py[0] + plane.c * pz[0];

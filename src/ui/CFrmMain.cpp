@@ -12,6 +12,7 @@
 #include "session/AcceptCancel.h"
 #include "session/LoadPageModel.h"
 #include "ui/CFrmAnnonateWindow.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
@@ -57,6 +58,13 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
 
     ConstructModel(record, m_drawingPanel);
     objKeyWindow = new CFrmAnnonateWindow(*objC2DCalculation, m_drawingPanel);
+    objCFrmNodeLayerConfig = new CFrmNodeLayerConfig(
+        *objC2DCalculation,
+        [this] {
+            SetUpViewLayer();
+            Repaint();
+        },
+        this);
     m_fInitZFactor = RTData->fInitZFactor;
     bMaterialPropertiesChanged = false;
     bWellConfigurationChanged = false;

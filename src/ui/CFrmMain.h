@@ -14,6 +14,7 @@
 
 class CDrawingPanel;
 class CFrmAnnonateWindow;
+class CFrmNodeLayerConfig;
 class CFrmModelScale;
 class QAction;
 class QActionGroup;
@@ -235,6 +236,9 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void StandardShapeButtonEvent(int iShape);
     void tBtnClear_Click();
     void tBtnRadialRegion_Click();
+    // Shows the node and layer window, unless an imported map awaits its
+    // georeference.
+    void tBtnNodeLayerConfig_Click();
     void tBtnZoomExtents_Click();
     // Opens the model scale dialog (made on first use) modally on the model's
     // current values (FrmMainScale.cpp).
@@ -337,6 +341,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     CDrawingPanel* m_drawingPanel = nullptr;
     CFrmModelScale* m_frmModelScale = nullptr;
     CFrmAnnonateWindow* objKeyWindow = nullptr;
+    // The node and layer window, made with the window and kept while it lives.
+    CFrmNodeLayerConfig* objCFrmNodeLayerConfig = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSaveWtdFile = nullptr;

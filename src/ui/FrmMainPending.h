@@ -7,11 +7,11 @@
 namespace vn::ui {
 // The marking of well entries whose checks fail, after the well panel is shown.
 void MarkWellEntries();
-// The node and layer configuration window.
+// The node and layer configuration window (CFrmNodeLayerConfig.cpp): shown
+// and brought to the front, refilled after the nodes or layers changed
+// (quietly, also during drags), and shown on a node's row.
 void OpenNodeLayerDialog();
-// Refilling the node and layer window's table after the nodes changed.
 void UpdateNodeLayerDialog();
-// Showing a node's row in the node and layer window.
 void ShowNodeLayerRow(int iNode);
 // One of the 3D view's commands (17 to 21: the keys F5 to F9).
 void Run3DCommand(int iCommand);

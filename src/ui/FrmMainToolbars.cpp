@@ -118,7 +118,7 @@ void CFrmMain::BuildToolbars()
     tBtnNodeLayerConfig = Tool(toolStrip1, "tBtnNodeLayerConfig", ToolIcon(ToolGlyph::NodeLayer),
                                "Node and Layer Configuration");
     tBtnPrint = Tool(toolStrip1, "tBtnPrint", ToolIcon(ToolGlyph::Printer), "Printer");
-    for (QAction* later : {tBtnImportTemplate, tBtnImportMap, tBtnNodeLayerConfig})
+    for (QAction* later : {tBtnImportTemplate, tBtnImportMap})
         MarkNotYet(later);
 
     // 3D toolbar: shown with the 3D view only.
@@ -357,6 +357,7 @@ void CFrmMain::ConnectControls()
         connect(tBtnShapes[i], &QAction::triggered, this,
                 [this, i] { StandardShapeButtonEvent(static_cast<int>(i) + 1); });
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
+    connect(tBtnNodeLayerConfig, &QAction::triggered, this, &CFrmMain::tBtnNodeLayerConfig_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
     connect(tBtnSelect, &QAction::triggered, this, &CFrmMain::tBtnSelect_Click);
@@ -530,6 +531,7 @@ void CFrmMain::tBtnClear_Click()
         RTData->bMapPorted = false;
         RTData->objMapBitmap.reset();
         RTData->bMapCoordsInit = false;
+        vn::ui::UpdateNodeLayerDialog();
     }
     Repaint();
 }
@@ -562,6 +564,13 @@ void CFrmMain::tBtnRadialRegion_Click()
         return;
     }
     OpenRadialRegionDialog();
+}
+
+void CFrmMain::tBtnNodeLayerConfig_Click()
+{
+    if (RTData->bMapPorted && !RTData->bMapCoordsInit)
+        return;
+    vn::ui::OpenNodeLayerDialog();
 }
 
 void CFrmMain::tBtnZoomExtents_Click()

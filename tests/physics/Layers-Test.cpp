@@ -105,6 +105,24 @@ TEST_F(LayersTest, AlignedNodesAreRefusedAndChangeNothing)
     EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].thickness[0], 50.0);
 }
 
+TEST_F(LayersTest, SilentFitRefusesAlignedNodesWithoutAMessage)
+{
+    // The refill after every change fits quietly; a fit through good nodes
+    // is the same either way.
+    MakeNodes({{0, 0, 1000}, {100, 0, 1000}, {200, 0, 1300}, {60, 70, 900}}, {50});
+    model.IFPlanes[1].d = 123.0;
+    EXPECT_FALSE(engine.objLayers.CalculatePlanes(1, CLayers::FitReport::Silent));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_DOUBLE_EQ(model.IFPlanes[1].d, 123.0);
+    EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].z, 900.0);
+
+    MakeNodes({{0, 0, 1000}, {100, 0, 1000}, {0, 100, 1000}, {60, 70, 0}}, {50});
+    ASSERT_TRUE(engine.objLayers.CalculatePlanes(1, CLayers::FitReport::Silent));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_DOUBLE_EQ(model.IFPlanes[1].d, -1050.0);
+    EXPECT_DOUBLE_EQ(model.ResGeometry.Area[3].z, 1000.0);
+}
+
 TEST_F(LayersTest, WritingModeDerivesAtEachNodesOwnPosition)
 {
     // Planes that tilt in x and in y: a mirrored point would give other values.

@@ -92,9 +92,9 @@ TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
 {
     Outline({{0, 0}, {100, 0}, {100, 100}}, true);
     OpenMenu();
-    for (const char* name : {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved",
-                             "mnuHiddenLinesShown", "mnuSaveTemplate", "tBtnImportTemplate",
-                             "tBtnImportMap", "tBtnNodeLayerConfig", "tBtn3DZoomIn"}) {
+    for (const char* name :
+         {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved", "mnuHiddenLinesShown",
+          "mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap", "tBtn3DZoomIn"}) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
         EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
     }

@@ -121,14 +121,13 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
         std::function<void(FrmMainModelCheckTest&)> arrange;
         QStringList path;
         int tab;
-        const char* message;          // the placeholder of a dialog not built yet
         const char* dialog = nullptr; // the dialog that opens (cancelled here)
+        bool nodeLayerWindow = false; // the node and layer window is shown
     } cases[] = {
         {"well radius",
          [](FrmMainModelCheckTest&) { model().WellConfig.dWellBoreRadius = 0.0; },
          {"Well Configuration", "Wellbore Radius"},
-         1,
-         nullptr},
+         1},
         {"two selected nodes",
          [](FrmMainModelCheckTest&) {
              VORONEL_GEOMETRY& geometry = model().ResGeometry;
@@ -140,7 +139,8 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
          },
          {"Reservoir Geometry", "Planes", "3 valid nodes defined"},
          0,
-         "The Node and Layer Configuration dialog (not available yet)"},
+         nullptr,
+         true},
         {"damage radius beyond the radial zone",
          [](FrmMainModelCheckTest&) {
              model().ResGeometry.iNumRadialRegions = 2;
@@ -149,15 +149,15 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
          },
          {"Reservoir Geometry", "Radial Region", "Damage radius Layer 1"},
          0,
-         nullptr,
          "Radial Region Around the Well Bore"},
         {"porosity",
          [](FrmMainModelCheckTest&) { Material(1, 2).dPorosity = 1.5; },
          {"Material Properties", "Sub-layer 2", "Region 3"},
-         2,
-         nullptr},
+         2},
     };
+    auto* nodeLayer = Find<QDialog>("CFrmNodeLayerConfig");
     for (const auto& c : cases) {
+        nodeLayer->hide();
         LoadExamplePage();
         FrmMainModelCheckTest& t = *this;
         c.arrange(t);
@@ -180,12 +180,8 @@ TEST_F(FrmMainModelCheckTest, DoubleClickLeadsToWhereTheFaultIsMended)
         QApplication::processEvents();
         EXPECT_EQ(opened.toStdString(), c.dialog ? c.dialog : "") << c.name;
         EXPECT_EQ(CurrentTab(), c.tab) << c.name;
-        if (c.message != nullptr) {
-            ASSERT_EQ(platform.messages.size(), 1u) << c.name;
-            EXPECT_EQ(platform.messages[0].text, c.message) << c.name;
-        } else {
-            EXPECT_TRUE(platform.messages.empty()) << c.name;
-        }
+        EXPECT_EQ(nodeLayer->isVisible(), c.nodeLayerWindow) << c.name;
+        EXPECT_TRUE(platform.messages.empty()) << c.name;
     }
 }
 

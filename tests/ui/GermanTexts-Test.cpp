@@ -9,12 +9,14 @@
 #include "ui/CFrmBoundaryParamaterConfig.h"
 #include "ui/CFrmHelp.h"
 #include "ui/CFrmInternalNoFlow.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
 #include "ui/ControlText.h"
 #include "ui/TickSlider.h"
 
 #include <QMenu>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <set>
@@ -38,7 +40,7 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
         const std::string wanted = text.toStdString();
         for (const char* table :
              {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", "CFrmRadialConfiguration",
-              "CFrmInternalNoFlow", "CFrmBoundaryParamaterConfig",
+              "CFrmInternalNoFlow", "CFrmBoundaryParamaterConfig", "CFrmNodeLayerConfig",
               CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
@@ -194,5 +196,22 @@ TEST_F(GermanTextsTest, TheBoundaryDialogShowsGermanTexts)
     EXPECT_EQ(dialog.txtNodesList->text(), "Knoten 3-> Knoten 1");
     dialog.txtNodesList->hide();
     const std::vector<std::string> english = NotGerman(&dialog);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheNodeLayerWindowShowsGermanTextsAndNumbers)
+{
+    Outline({{0, 0}, {1000.5, 0}, {1000.5, 800.25}});
+    FlatLayers(2);
+    auto* dialog = Find<CFrmNodeLayerConfig>("CFrmNodeLayerConfig");
+    dialog->ShowRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), "Reservoirknoten und -schichten konfigurieren");
+    QAbstractItemModel* grid = dialog->dataGridView1->model();
+    EXPECT_EQ(grid->headerData(0, Qt::Horizontal).toString(), "Für die Ebenenberechnung verwendet");
+    EXPECT_EQ(grid->headerData(7, Qt::Horizontal).toString(), "Unterschicht 2 Dicke");
+    EXPECT_EQ(grid->index(1, 2).data().toString(), "1000,50");
+    EXPECT_TRUE(InGermanTable(grid->index(1, 5).data().toString()));
+    const std::vector<std::string> english = NotGerman(dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
 }

@@ -195,6 +195,7 @@ const StringTable& CFrmNodeLayerConfigStrings_de()
         {"btnInsertLayer.Text", "Schicht einfügen"},
         {"btnRemoveLayer.Text", "Schicht entfernen"},
         {"btnHide.Text", "&OK"},
+        {"lblNumberOfSubLayers.Text", "Anzahl der Unterschichten"},
     };
     return table;
 }

@@ -203,6 +203,7 @@ const StringTable& CFrmNodeLayerConfigStrings_en_US()
         {"btnInsertLayer.Text", "Insert Layer"},
         {"btnRemoveLayer.Text", "Remove Layer"},
         {"btnHide.Text", "&OK"},
+        {"lblNumberOfSubLayers.Text", "Number of Sub Layers"},
     };
     return table;
 }

@@ -112,7 +112,6 @@ const StringTable& WinFormStrings_de()
                          "oder eine innere Linie."},
         {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
         {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
-        {"ST_FEATURE_NODE_LAYER_DIALOG", "Das Dialogfeld Knoten- und Schichtkonfiguration"},
         // Das Zeichenfeld: Modushinweise, QuickInfos und Ablehnungen.
         {"ST_PANEL_HINT_SELECT",
          "Modus: Linksklick wählt Bohrloch, Knoten, Linie oder Reservoir aus"},

@@ -121,7 +121,6 @@ const StringTable& WinFormStrings_en_US()
         // Controls of features that later changes build.
         {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
         {"ST_FEATURE_3D_VIEW", "3D view"},
-        {"ST_FEATURE_NODE_LAYER_DIALOG", "The Node and Layer Configuration dialog"},
         // The drawing panel: mode hints, tooltips and refusals.
         {"ST_PANEL_HINT_SELECT", "Mode: Left click to select well bore, node, line, or reservoir"},
         {"ST_PANEL_HINT_DRAW", "Mode: Draw"},
