@@ -29,15 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Tooltip of a control whose feature is not part of this build yet; the
-// feature is named by its message-table key.
-QString NotYet(std::string_view feature)
-{
-    const CResourceManager messages(CResourceManager::kWinFormStrings);
-    return QString::fromStdString(
-        vn::FormatText(messages.Text("ST_NOT_AVAILABLE_YET"), {messages.Text(feature)}));
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -148,8 +139,6 @@ QWidget* CFrmMain::BuildGeometryTab()
     lblSubLayer = Label(page, "lblSubLayer", "Sub Layer");
     numLayerView = Spinner(page, "numLayerView");
     btn3D = Button(page, "btn3D", "3D");
-    btn3D->setEnabled(false);
-    btn3D->setToolTip(NotYet("ST_FEATURE_3D_VIEW"));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(6);

@@ -1,7 +1,6 @@
 // Printing the plan view through the system print dialog.
 #include "ui/CFrmMain.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
 #include "ui/DrawingPanel.h"
@@ -31,16 +30,17 @@ bool CFrmMain::PrintTo(QPrinter& printer)
 {
     C2DCalculation& engine = *objC2DCalculation;
     try {
+        // The whole frame (the plan on a white background, or the 3D view),
+        // as large as the page's printable area allows and centred there, in
+        // the screen's aspect ratio.
+        QImage frame;
         if (RTData->bElevation) {
-            vn::NotBuiltYet("Printing the 3D view");
-            return false;
+            frame = Dump3DScreen();
+        } else {
+            engine.objView.bPrinting = true;
+            frame = m_drawingPanel->grab().toImage();
+            engine.objView.bPrinting = false;
         }
-        // The whole frame on a white background, as large as the page's
-        // printable area allows and centred there, in the screen's aspect
-        // ratio.
-        engine.objView.bPrinting = true;
-        const QImage frame = m_drawingPanel->grab().toImage();
-        engine.objView.bPrinting = false;
         if (frame.isNull())
             return false;
         QPainter painter;

@@ -147,10 +147,10 @@ void CFrmMain::BuildToolbars()
         {"tBtn3DPanRight", "Pan Right", ToolGlyph::ArrowRight, '\0'},
     };
     for (const Step& step : steps)
-        MarkNotYet(Tool(toolStrip2, step.name,
-                        step.tag != '\0' ? ToolIcon(step.glyph, QChar::fromLatin1(step.tag))
-                                         : ToolIcon(step.glyph),
-                        step.tip));
+        Tool(toolStrip2, step.name,
+             step.tag != '\0' ? ToolIcon(step.glyph, QChar::fromLatin1(step.tag))
+                              : ToolIcon(step.glyph),
+             step.tip);
     auto* userMenu3D = new QToolButton(toolStrip2);
     userMenu3D->setObjectName("tBtnUserMenu3D");
     userMenu3D->setIcon(ToolIcon(ToolGlyph::Menu));
@@ -240,8 +240,7 @@ void CFrmMain::BuildContextMenu()
     mnuSaveTemplate = Item(objContextMenu, "mnuSaveTemplate", "Save Template File");
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
 
-    for (QAction* later : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown,
-                           mnuBoundaryDialog, mnuInternalNoFlow, mnuSaveTemplate})
+    for (QAction* later : {mnuBoundaryDialog, mnuInternalNoFlow, mnuSaveTemplate})
         MarkNotYet(later);
 }
 
@@ -414,6 +413,7 @@ void CFrmMain::ConnectControls()
     connect(mnuInternalNoFlow, &QAction::triggered, this, &CFrmMain::EditInternalNoFlowBoundaries);
     connect(mnuBoundaryDialog, &QAction::triggered, this, &CFrmMain::BoundaryDialog);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
+    Connect3DToolbar();
 }
 
 void CFrmMain::InitialiseMenu()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FrmMainFixture.h"
+#include "view3d/Offscreen3D.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+// The main window over a fresh model (see FrmMainFixture) with helpers that
+// render the 3D view of the model off screen and read its pixels.
+class GLFixture : public FrmMainFixture {
+  protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 200;
+
+    // The two-region square (region 0 left, 1 right) in one flat sub-layer
+    // 100 thick, region 0 coloured 1 (blue), region 1 coloured 2 (green),
+    // and the well out of sight in a corner.
+    void ColouredSquare(int layers = 1)
+    {
+        TwoRegionSquare();
+        FlatLayers(layers);
+        model().MaterialProperties.Regional.Allocate(vn::kMaxRegions);
+        model().ReservoirAreal.Regions[1].iColourIndex.fill(1);
+        model().WellConfig.dXPosition = 0.0;
+        model().WellConfig.dYPosition = 0.0;
+    }
+
+    // Looking straight down: north up, east right.
+    static void LookFromAbove() { rt().dViewAngle = DPOINT{90.0, 0.0, 0.0, 0}; }
+    // Looking north, level with the scene's centre.
+    static void LookFromTheSouth() { rt().dViewAngle = DPOINT{0.0, 0.0, 0.0, 0}; }
+
+    QImage Render(int type)
+    {
+        rt().iCsGLViewType = type;
+        QImage picture = vn::view3d::Render3DPicture(engine(), kWidth, kHeight);
+        EXPECT_FALSE(picture.isNull()) << "no OpenGL context";
+        return picture;
+    }
+
+    static QColor At(const QImage& picture, double fx, double fy)
+    {
+        return QColor(picture.pixel(static_cast<int>(fx * picture.width()),
+                                    static_cast<int>(fy * picture.height())));
+    }
+
+    // The clear colour (0.8, 0.8, 1.0).
+    static bool IsBackground(const QColor& c)
+    {
+        return std::abs(c.red() - 204) <= 1 && std::abs(c.green() - 204) <= 1 && c.blue() >= 254;
+    }
+
+    static void Save(const QImage& picture, const std::string& name)
+    {
+        picture.save(QString::fromStdString(std::string(VN_SCREENSHOT_DIR) + "/" + name));
+    }
+};

@@ -1,0 +1,177 @@
+// The 3D view as drawn by OpenGL (Mesa's software renderer): face colours at
+// known pixels, the gap an inactive material leaves, the stipple of the
+// transparent type, the wire frame and the well.
+#include "DemoModels.h"
+#include "GLFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+class ScenePictureTest : public GLFixture {};
+
+// Region 0's top lies left of the centre, region 1's right of it.
+constexpr double kRegion0 = 0.38;
+constexpr double kRegion1 = 0.62;
+
+TEST_F(ScenePictureTest, TopFacesShowTheirRegionsColoursFromAbove)
+{
+    ColouredSquare();
+    LookFromAbove();
+    for (const int type : {0, 3, 4}) {
+        SCOPED_TRACE(type);
+        const QImage picture = Render(type);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(kWidth, kHeight));
+        const QColor left = At(picture, kRegion0, 0.5);
+        const QColor right = At(picture, kRegion1, 0.5);
+        EXPECT_GT(left.blue(), 200);
+        EXPECT_LT(left.red() + left.green(), 40);
+        EXPECT_GT(right.green(), 200);
+        EXPECT_LT(right.red() + right.blue(), 40);
+        EXPECT_TRUE(IsBackground(At(picture, 0.05, 0.05)));
+    }
+}
+
+TEST_F(ScenePictureTest, AnInactiveMaterialLeavesAGap)
+{
+    ColouredSquare(2);
+    LookFromAbove();
+    // Region 1 is off in the top sub-layer: the one below shows through.
+    Material(0, 1).bActive = false;
+    QImage picture = Render(3);
+    EXPECT_GT(At(picture, kRegion0, 0.5).blue(), 200);
+    const QColor lower = At(picture, kRegion1, 0.5);
+    // Sub-layer 1 uses the second half of the table: region 1 is colour 22,
+    // dark green.
+    EXPECT_GT(lower.green(), 100);
+    EXPECT_LT(lower.green(), 200);
+    EXPECT_LT(lower.red() + lower.blue(), 40);
+
+    // Off in both: nothing at all.
+    Material(1, 1).bActive = false;
+    picture = Render(3);
+    EXPECT_TRUE(IsBackground(At(picture, kRegion1, 0.5)));
+    EXPECT_GT(At(picture, kRegion0, 0.5).blue(), 200);
+}
+
+TEST_F(ScenePictureTest, TheTransparentTypeStipplesTheSidesInACheckerboard)
+{
+    ColouredSquare();
+    LookFromTheSouth();
+    struct Case {
+        int type;
+        bool checkered;
+    };
+    for (const Case c : {Case{4, true}, Case{3, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.type);
+        const QImage picture = Render(c.type);
+        Save(picture, "view3d-side-type" + std::to_string(c.type) + ".png");
+        // A block of pixels on region 0's south face.
+        const int x0 = static_cast<int>(kRegion0 * kWidth);
+        const int y0 = kHeight / 2;
+        int background = 0;
+        int differingNeighbours = 0;
+        for (int y = y0; y < y0 + 6; ++y) {
+            for (int x = x0; x < x0 + 6; ++x) {
+                const QColor here(picture.pixel(x, y));
+                background += IsBackground(here) ? 1 : 0;
+                differingNeighbours += here != QColor(picture.pixel(x + 1, y)) ? 1 : 0;
+                if (!IsBackground(here))
+                    EXPECT_GT(here.blue(), 150) << x << "," << y;
+            }
+        }
+        if (c.checkered) {
+            EXPECT_EQ(background, 18);
+            EXPECT_EQ(differingNeighbours, 36);
+        } else {
+            EXPECT_EQ(background, 0);
+            EXPECT_EQ(differingNeighbours, 0);
+        }
+    }
+}
+
+TEST_F(ScenePictureTest, TheWireFrameDrawsEdgesAndHidesLinesOnlyWhenAsked)
+{
+    ColouredSquare();
+    LookFromAbove();
+    rt().bCsGLHiddenLineRemoval = false;
+    QImage picture = Render(2);
+    Save(picture, "view3d-wire-top.png");
+    // Inside the faces: the background; on the split line at the centre: a
+    // dark line (colour 50).
+    EXPECT_TRUE(IsBackground(At(picture, kRegion0, 0.5)));
+    int dark = 0;
+    for (int x = kWidth / 2 - 2; x <= kWidth / 2 + 2; ++x) {
+        const QColor c(picture.pixel(x, kHeight / 2));
+        dark += c.red() < 120 && c.blue() < 120 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 0);
+
+    rt().bCsGLHiddenLineRemoval = true;
+    picture = Render(2);
+    // The faces are filled (in the lit background colour), covering what
+    // lies behind them.
+    EXPECT_FALSE(IsBackground(At(picture, kRegion0, 0.5)));
+    EXPECT_GT(At(picture, kRegion0, 0.5).blue(), 200);
+}
+
+TEST_F(ScenePictureTest, TheWellItsOpenIntervalsAndCylindersAreDrawn)
+{
+    ColouredSquare();
+    LookFromTheSouth();
+    WELL_CONFIG& well = model().WellConfig;
+    well.iOrientation = 0;
+    well.dXPosition = 25.0;
+    well.dYPosition = 50.0;
+    well.dWellBoreRadius = 3.0;
+    well.iNumPerforations = 1;
+    well.perforations[0] = PERFORATION{40.0, 70.0};
+    model().ResGeometry.dRegionWidths[0] = 15.0;
+    // See through the reservoir: the wire frame without hidden-line removal.
+    rt().bCsGLHiddenLineRemoval = false;
+    const QImage picture = Render(2);
+    Save(picture, "view3d-well.png");
+    int yellow = 0;
+    int red = 0;
+    int white = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const QColor c(picture.pixel(x, y));
+            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60 ? 1 : 0;
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            white += c.red() > 240 && c.green() > 240 && c.blue() > 240 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 20); // the well (colour 5)
+    EXPECT_GT(red, 20);    // its open interval (colour 3)
+    EXPECT_GT(white, 10);  // the composite zone's outline (colour 42)
+
+    // Without open intervals the well has no length: nothing of it shows.
+    well.iNumPerforations = 0;
+    const QImage bare = Render(2);
+    int coloured = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QColor c(bare.pixel(x, y));
+            coloured += c.red() > 200 && c.blue() < 60 ? 1 : 0;
+        }
+    EXPECT_EQ(coloured, 0);
+}
+
+TEST_F(ScenePictureTest, TheDemoModelsDeviatedWellSeenFromTheSide)
+{
+    demo::BuildDemoModel(engine());
+    rt().dViewAngle = DPOINT{10.0, -30.0, 0.0, 0};
+    const QImage picture = Render(4);
+    Save(picture, "view3d-demo-deviated-well.png");
+    int yellow = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QColor c(picture.pixel(x, y));
+            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 5);
+}
+
+} // namespace
