@@ -95,12 +95,8 @@ void BM_Frame(benchmark::State& state)
     for (auto _ : state)
         s.painter.CsGLDrawScene(s.scene, *s.engine->RTData, camera); // ends with glFinish
 }
-BENCHMARK(BM_Frame)
-    ->Args({3, 0})
-    ->Args({4, 0})
-    ->Args({2, 0})
-    ->Args({2, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Args({3, 0})->Args({4, 0})->Args({2, 0})->Args({2, 1})->Unit(
+    benchmark::kMillisecond);
 
 } // namespace
 

@@ -240,6 +240,9 @@ void C3DPainter::DrawWell(const C3DScene& scene, const CReservoirData& rt) const
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_STIPPLE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    // The open intervals lie on the well's own surface: drawn later, they
+    // win where the depths are equal.
+    glDepthFunc(GL_LEQUAL);
     glPushMatrix();
     glTranslated(scene.dWellX, scene.dWellY, scene.dWellZ);
     if (scene.iWellOrientation != 1) {
@@ -271,6 +274,7 @@ void C3DPainter::DrawWell(const C3DScene& scene, const CReservoirData& rt) const
     glEnable(GL_CULL_FACE);
     glDisable(GL_CLIP_PLANE0);
     glDisable(GL_CLIP_PLANE1);
+    glDepthFunc(GL_LESS);
     glPopMatrix();
 }
 

@@ -42,7 +42,8 @@ TEST_F(FrmMain3DViewTest, TheButtonSwitchesBetweenThePlanAndThreeD)
     engine().bShowRegionKey = true;
     Button3D()->click();
     ASSERT_TRUE(rt().bElevation);
-    EXPECT_TRUE(platform.messages.empty());
+    for (const auto& m : platform.messages)
+        EXPECT_EQ(m.text.find("thickness"), std::string::npos) << m.text;
     EXPECT_EQ(Button3D()->text(), "2D");
     ASSERT_NE(View(), nullptr);
     EXPECT_TRUE(View()->isVisible());

@@ -3,6 +3,11 @@
 // at exit.
 #include "VirtualDisplay.h"
 
+#include <cstdlib>
+
 namespace {
+// The window's OpenGL control needs a platform with OpenGL widgets: the X
+// one, on the display started here.
 const vnhost::VirtualDisplay display;
+const int platform = setenv("QT_QPA_PLATFORM", "xcb", 1);
 } // namespace

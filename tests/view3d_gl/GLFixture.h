@@ -22,6 +22,11 @@ class GLFixture : public FrmMainFixture {
     {
         TwoRegionSquare();
         FlatLayers(layers);
+        // Every node knows the sub-layers' thickness.
+        VORONEL_GEOMETRY& geometry = model().ResGeometry;
+        for (int i = 0; i < geometry.iNumNodes; ++i)
+            for (int k = 0; k < layers; ++k)
+                geometry.Area[i].thickness[k] = 100.0;
         model().MaterialProperties.Regional.Allocate(vn::kMaxRegions);
         model().ReservoirAreal.Regions[1].iColourIndex.fill(1);
         model().WellConfig.dXPosition = 0.0;

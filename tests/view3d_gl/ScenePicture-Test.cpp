@@ -1,7 +1,6 @@
 // The 3D view as drawn by OpenGL (Mesa's software renderer): face colours at
 // known pixels, the gap an inactive material leaves, the stipple of the
 // transparent type, the wire frame and the well.
-#include "DemoModels.h"
 #include "GLFixture.h"
 
 #include <filesystem>
@@ -43,9 +42,9 @@ TEST_F(ScenePictureTest, AnInactiveMaterialLeavesAGap)
     EXPECT_GT(At(picture, kRegion0, 0.5).blue(), 200);
     const QColor lower = At(picture, kRegion1, 0.5);
     // Sub-layer 1 uses the second half of the table: region 1 is colour 22,
-    // dark green.
-    EXPECT_GT(lower.green(), 100);
-    EXPECT_LT(lower.green(), 200);
+    // half the green of colour 2 (which the light saturates).
+    EXPECT_GT(lower.green(), 150);
+    EXPECT_LT(lower.green(), 240);
     EXPECT_LT(lower.red() + lower.blue(), 40);
 
     // Off in both: nothing at all.
@@ -77,8 +76,9 @@ TEST_F(ScenePictureTest, TheTransparentTypeStipplesTheSidesInACheckerboard)
                 const QColor here(picture.pixel(x, y));
                 background += IsBackground(here) ? 1 : 0;
                 differingNeighbours += here != QColor(picture.pixel(x + 1, y)) ? 1 : 0;
-                if (!IsBackground(here))
+                if (!IsBackground(here)) {
                     EXPECT_GT(here.blue(), 150) << x << "," << y;
+                }
             }
         }
         if (c.checkered) {
@@ -159,19 +159,53 @@ TEST_F(ScenePictureTest, TheWellItsOpenIntervalsAndCylindersAreDrawn)
     EXPECT_EQ(coloured, 0);
 }
 
-TEST_F(ScenePictureTest, TheDemoModelsDeviatedWellSeenFromTheSide)
+TEST_F(ScenePictureTest, ADeviatedWellLeansTowardsItsAzimuthAndEndsAtTheBase)
 {
-    demo::BuildDemoModel(engine());
-    rt().dViewAngle = DPOINT{10.0, -30.0, 0.0, 0};
-    const QImage picture = Render(4);
-    Save(picture, "view3d-demo-deviated-well.png");
-    int yellow = 0;
-    for (int y = 0; y < kHeight; ++y)
+    ColouredSquare(2);
+    LookFromTheSouth();
+    WELL_CONFIG& well = model().WellConfig;
+    well.iOrientation = 0;
+    well.dXPosition = 40.0;
+    well.dYPosition = 50.0;
+    well.dWellBoreRadius = 2.0;
+    well.dDeviation = 40.0;
+    well.dAzimuth = 90.0; // towards the east: to the right, seen from the south
+    well.iNumPerforations = 1;
+    // Longer than the way to the base: the base plane cuts it.
+    well.perforations[0] = PERFORATION{100.0, 400.0};
+    rt().bCsGLHiddenLineRemoval = false;
+    const QImage picture = Render(2);
+    Save(picture, "view3d-deviated-well-side.png");
+    // The well's pixels (yellow, or red along its open interval), row by row.
+    int firstRow = -1;
+    int lastRow = -1;
+    double topX = 0.0;
+    double bottomX = 0.0;
+    for (int y = 0; y < kHeight; ++y) {
+        int count = 0;
+        double sum = 0.0;
         for (int x = 0; x < kWidth; ++x) {
             const QColor c(picture.pixel(x, y));
-            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60 ? 1 : 0;
+            if (c.red() > 200 && c.blue() < 60 && (c.green() > 200 || c.green() < 60)) {
+                ++count;
+                sum += x;
+            }
         }
-    EXPECT_GT(yellow, 5);
+        if (count == 0)
+            continue;
+        if (firstRow < 0) {
+            firstRow = y;
+            topX = sum / count;
+        }
+        lastRow = y;
+        bottomX = sum / count;
+    }
+    ASSERT_GE(firstRow, 0) << "no well drawn";
+    EXPECT_GT(bottomX - topX, 20.0);
+    // From the top (Y = 0, row 18) the base (Y = -200) lies 164 rows down,
+    // seen at the well's distance; uncut, the well would leave the picture.
+    EXPECT_NEAR(firstRow, 18, 3);
+    EXPECT_NEAR(lastRow, 182, 4);
 }
 
 } // namespace
