@@ -77,16 +77,21 @@ POLYGON& C3DScene::CsGLAddPolygon(int colour, int32_t orientation,
 
 void C3DScene::CsGLAddNormal(POLYGON& polygon, int direction)
 {
-    polygon.Normal = VERTEX{};
-    if (polygon.pVertices.size() < 3)
-        return;
-    const VERTEX& v0 = polygon.pVertices[0];
-    const VERTEX& v1 = polygon.pVertices[1];
-    const VERTEX& v2 = polygon.pVertices[2];
-    const double ax = v1.x - v0.x, ay = v1.y - v0.y, az = v1.z - v0.z;
-    const double bx = v2.x - v0.x, by = v2.y - v0.y, bz = v2.z - v0.z;
-    VERTEX n{(ay * bz - az * by) * direction, (az * bx - ax * bz) * direction,
-             (ax * by - ay * bx) * direction};
+    // The sum of the cross products over all edges (Newell): for a triangle
+    // or a convex corner (v1 - v0) x (v2 - v0) doubled, and still right when
+    // the first corner is straight, as where a node sits on an edge.
+    const std::vector<VERTEX>& v = polygon.pVertices;
+    VERTEX n;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const VERTEX& a = v[i];
+        const VERTEX& b = v[(i + 1) % v.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    n.x *= direction;
+    n.y *= direction;
+    n.z *= direction;
     const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     if (length > 0.0) {
         n.x /= length;

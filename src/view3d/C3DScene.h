@@ -37,8 +37,9 @@ class C3DScene {
     // Appends a polygon (the vertices are copied) and returns it.
     POLYGON& CsGLAddPolygon(int colour, int32_t orientation, const std::vector<VERTEX>& vertices,
                             bool active, int32_t type);
-    // The unit normal (v1 - v0) x (v2 - v0) times `direction` (+1 or -1); a
-    // zero cross product stays as it is.
+    // The unit normal of the polygon's plane, in the sense its vertex order
+    // turns (right hand), times `direction` (+1 or -1); zero when the
+    // vertices span no area.
     static void CsGLAddNormal(POLYGON& polygon, int direction);
     void CsGLRemovePolygons();
 

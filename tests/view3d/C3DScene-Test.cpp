@@ -254,6 +254,9 @@ TEST(C3DSceneNormals, TheNormalIsTheUnitCrossProductTimesTheDirection)
         {{{0, 0, 0}, {0, 0, 5}, {4, 0, 0}}, 1, {0, 1, 0}},
         // Three points on a line have no normal: the zero vector stays.
         {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, 1, {0, 0, 0}},
+        // A straight first corner (a node on an edge) still has its face's
+        // normal.
+        {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, -2}, {0, 0, -2}}, 1, {0, 1, 0}},
     };
     C3DScene scene;
     for (const Case& c : cases) {
@@ -264,7 +267,7 @@ TEST(C3DSceneNormals, TheNormalIsTheUnitCrossProductTimesTheDirection)
         EXPECT_DOUBLE_EQ(p.Normal.z, c.normal.z);
     }
     // Appended in order, the vertices copied.
-    EXPECT_EQ(scene.PolygonCount(), 4);
+    EXPECT_EQ(scene.PolygonCount(), 5);
     EXPECT_EQ(scene.Polygons()->next->pVertices[1].x, 2.0);
     scene.CsGLRemovePolygons();
     EXPECT_EQ(scene.Polygons(), nullptr);
