@@ -7,6 +7,8 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The main window over a fresh model (see FrmMainFixture) with helpers that
 // render the 3D view of the model off screen and read its pixels.
@@ -57,6 +59,50 @@ class GLFixture : public FrmMainFixture {
     {
         return std::abs(c.red() - 204) <= 1 && std::abs(c.green() - 204) <= 1 && c.blue() >= 254;
     }
+
+    // A vertical (deviation 0) or deviated well at (x, y) with one open
+    // interval.
+    static WELL_CONFIG& PlaceWell(double x, double y, double radius, PERFORATION interval)
+    {
+        WELL_CONFIG& well = model().WellConfig;
+        well.iOrientation = 0;
+        well.dXPosition = x;
+        well.dYPosition = y;
+        well.dWellBoreRadius = radius;
+        well.iNumPerforations = 1;
+        well.perforations[0] = interval;
+        return well;
+    }
+
+    // How many pixels of each row satisfy `test`, and their mean column.
+    template <typename Test>
+    static std::vector<std::pair<int, double>> RowsWhere(const QImage& picture, Test test)
+    {
+        std::vector<std::pair<int, double>> rows(static_cast<std::size_t>(picture.height()));
+        for (int y = 0; y < picture.height(); ++y) {
+            auto& [count, mean] = rows[static_cast<std::size_t>(y)];
+            for (int x = 0; x < picture.width(); ++x)
+                if (test(QColor(picture.pixel(x, y)))) {
+                    ++count;
+                    mean += x;
+                }
+            if (count > 0)
+                mean /= count;
+        }
+        return rows;
+    }
+    template <typename Test> static int CountWhere(const QImage& picture, Test test)
+    {
+        int total = 0;
+        for (const auto& [count, mean] : RowsWhere(picture, test))
+            total += count;
+        return total;
+    }
+    static bool IsYellow(const QColor& c)
+    {
+        return c.red() > 200 && c.green() > 200 && c.blue() < 60;
+    }
+    static bool IsRed(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 
     static void Save(const QImage& picture, const std::string& name)
     {

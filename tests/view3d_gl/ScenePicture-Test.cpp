@@ -120,88 +120,52 @@ TEST_F(ScenePictureTest, TheWellItsOpenIntervalsAndCylindersAreDrawn)
 {
     ColouredSquare();
     LookFromTheSouth();
-    WELL_CONFIG& well = model().WellConfig;
-    well.iOrientation = 0;
-    well.dXPosition = 25.0;
-    well.dYPosition = 50.0;
-    well.dWellBoreRadius = 3.0;
-    well.iNumPerforations = 1;
-    well.perforations[0] = PERFORATION{40.0, 70.0};
+    WELL_CONFIG& well = PlaceWell(25.0, 50.0, 3.0, PERFORATION{40.0, 70.0});
     model().ResGeometry.dRegionWidths[0] = 15.0;
     // See through the reservoir: the wire frame without hidden-line removal.
     rt().bCsGLHiddenLineRemoval = false;
     const QImage picture = Render(2);
     Save(picture, "view3d-well.png");
-    int yellow = 0;
-    int red = 0;
-    int white = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const QColor c(picture.pixel(x, y));
-            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60 ? 1 : 0;
-            red += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
-            white += c.red() > 240 && c.green() > 240 && c.blue() > 240 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(yellow, 20); // the well (colour 5)
-    EXPECT_GT(red, 20);    // its open interval (colour 3)
-    EXPECT_GT(white, 10);  // the composite zone's outline (colour 42)
+    EXPECT_GT(CountWhere(picture, IsYellow), 20); // the well (colour 5)
+    EXPECT_GT(CountWhere(picture, IsRed), 20);    // its open interval (colour 3)
+    // The composite zone's outline (colour 42).
+    EXPECT_GT(CountWhere(picture,
+                         [](const QColor& c) {
+                             return c.red() > 240 && c.green() > 240 && c.blue() > 240;
+                         }),
+              10);
 
     // Without open intervals the well has no length: nothing of it shows.
     well.iNumPerforations = 0;
     const QImage bare = Render(2);
-    int coloured = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const QColor c(bare.pixel(x, y));
-            coloured += c.red() > 200 && c.blue() < 60 ? 1 : 0;
-        }
-    EXPECT_EQ(coloured, 0);
+    EXPECT_EQ(CountWhere(bare, [](const QColor& c) { return IsYellow(c) || IsRed(c); }), 0);
 }
 
 TEST_F(ScenePictureTest, ADeviatedWellLeansTowardsItsAzimuthAndEndsAtTheBase)
 {
     ColouredSquare(2);
     LookFromTheSouth();
-    WELL_CONFIG& well = model().WellConfig;
-    well.iOrientation = 0;
-    well.dXPosition = 40.0;
-    well.dYPosition = 50.0;
-    well.dWellBoreRadius = 2.0;
+    // Longer than the way to the base: the base plane cuts it.
+    WELL_CONFIG& well = PlaceWell(40.0, 50.0, 2.0, PERFORATION{100.0, 400.0});
     well.dDeviation = 40.0;
     well.dAzimuth = 90.0; // towards the east: to the right, seen from the south
-    well.iNumPerforations = 1;
-    // Longer than the way to the base: the base plane cuts it.
-    well.perforations[0] = PERFORATION{100.0, 400.0};
     rt().bCsGLHiddenLineRemoval = false;
     const QImage picture = Render(2);
     Save(picture, "view3d-deviated-well-side.png");
     // The well's pixels (yellow, or red along its open interval), row by row.
+    const auto rows = RowsWhere(picture, [](const QColor& c) { return IsYellow(c) || IsRed(c); });
     int firstRow = -1;
     int lastRow = -1;
-    double topX = 0.0;
-    double bottomX = 0.0;
     for (int y = 0; y < kHeight; ++y) {
-        int count = 0;
-        double sum = 0.0;
-        for (int x = 0; x < kWidth; ++x) {
-            const QColor c(picture.pixel(x, y));
-            if (c.red() > 200 && c.blue() < 60 && (c.green() > 200 || c.green() < 60)) {
-                ++count;
-                sum += x;
-            }
-        }
-        if (count == 0)
+        if (rows[static_cast<std::size_t>(y)].first == 0)
             continue;
-        if (firstRow < 0) {
-            firstRow = y;
-            topX = sum / count;
-        }
+        firstRow = firstRow < 0 ? y : firstRow;
         lastRow = y;
-        bottomX = sum / count;
     }
     ASSERT_GE(firstRow, 0) << "no well drawn";
-    EXPECT_GT(bottomX - topX, 20.0);
+    EXPECT_GT(rows[static_cast<std::size_t>(lastRow)].second -
+                  rows[static_cast<std::size_t>(firstRow)].second,
+              20.0);
     // From the top (Y = 0, row 18) the base (Y = -200) lies 164 rows down,
     // seen at the well's distance; uncut, the well would leave the picture.
     EXPECT_NEAR(firstRow, 18, 3);
