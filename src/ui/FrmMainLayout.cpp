@@ -9,6 +9,7 @@
 #include "ui/FrmMainLayoutRules.h"
 #include "ui/PanelValues.h"
 #include "ui/VerticalLabel.h"
+#include "view3d/C3DCalculation.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -531,8 +532,10 @@ void CFrmMain::CFrmMain_Resize()
     const vn::ui::BackPanelLayout p = vn::ui::LayOutBackPanel(
         ResBackPanel->width(), ResBackPanel->height(), toolStrip3->sizeHint().width());
 
-    // 1. The drawing panel.
+    // 1. The drawing panel, and the 3D view in its place.
     m_drawingPanel->setGeometry(p.panel);
+    if (objC3DCalculation != nullptr)
+        objC3DCalculation->setGeometry(p.panel);
     // 2. The cursor read-out, centred over the panel.
     const QSize readout = MouseXYPanel->sizeHint();
     MouseXYPanel->setGeometry(p.panel.left() + (p.panel.width() - readout.width()) / 2,

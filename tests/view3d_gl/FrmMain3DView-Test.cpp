@@ -2,6 +2,7 @@
 // controls of each view, the display types, the toolbar, the keys, the
 // mouse, saving and printing the picture.
 #include "GLFixture.h"
+#include "ui/DrawingPanel.h"
 #include "view3d/C3DCalculation.h"
 
 #include <QMouseEvent>
@@ -52,6 +53,11 @@ TEST_F(FrmMain3DViewTest, TheButtonSwitchesBetweenThePlanAndThreeD)
     EXPECT_FALSE(Find<QWidget>("lblNorth")->isVisible());
     EXPECT_FALSE(Find<QWidget>("numLayerView")->isVisible());
     EXPECT_FALSE(engine().bShowRegionKey);
+    // The view takes the drawing panel's place, also after a resize.
+    EXPECT_EQ(View()->geometry(), window->DrawingPanel()->geometry());
+    window->resize(window->width() + 40, window->height() + 30);
+    QApplication::processEvents();
+    EXPECT_EQ(View()->geometry(), window->DrawingPanel()->geometry());
     Draw();
     EXPECT_GT(View()->Scene().PolygonCount(), 0);
 
