@@ -201,6 +201,23 @@ TEST_F(FrmMain3DViewTest, FNineSavesThePictureAndPrintingUsesIt)
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
+TEST_F(FrmMain3DViewTest, HoldingAToolbarButtonArmsTheRepeatUntilItIsReleased)
+{
+    Button3D()->click();
+    ASSERT_TRUE(rt().bElevation);
+    auto* strip = Find<QToolBar>("toolStrip2");
+    QWidget* rotateUp = strip->widgetForAction(Action("tBtn3DRotateUp"));
+    ASSERT_NE(rotateUp, nullptr);
+    QTest::mousePress(rotateUp, Qt::LeftButton);
+    EXPECT_TRUE(View()->PressState().Active());
+    EXPECT_EQ(View()->PressState().Button(), 7);
+    QTest::mouseRelease(rotateUp, Qt::LeftButton);
+    EXPECT_FALSE(View()->PressState().Active());
+    EXPECT_EQ(View()->PressState().Button(), -1);
+    // The click itself was one step.
+    EXPECT_DOUBLE_EQ(rt().dViewAngle.x, 44.0);
+}
+
 TEST_F(FrmMain3DViewTest, CancelFreesTheSceneAndHidingStopsTheRepeat)
 {
     Button3D()->click();
