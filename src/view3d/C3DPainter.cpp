@@ -122,19 +122,36 @@ void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& r
     iReservoirList = glGenLists(1);
     glNewList(iReservoirList, GL_COMPILE);
     glPolygonStipple(PolygonStipple().data());
+    if (!wireFrame) {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+    }
+    // The list changes a state only where the next polygon needs another
+    // one: neighbouring polygons mostly share colour, winding and stipple,
+    // and every change costs time in each frame.
+    int colour = -1;
+    int type = -1;
+    GLenum front = 0;
     for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
         // A material switched off leaves a gap.
         if (!p->bActive)
             continue;
-        glFrontFace(FrontFace(p->iOrientation));
+        if (FrontFace(p->iOrientation) != front) {
+            front = FrontFace(p->iOrientation);
+            glFrontFace(front);
+        }
         if (!wireFrame) {
-            CsGLSetColour(p->iColour);
-            if (p->iType == C3DScene::kStippledFace)
-                glEnable(GL_POLYGON_STIPPLE);
-            else
-                glDisable(GL_POLYGON_STIPPLE);
-            glEnable(GL_LIGHTING);
-            glEnable(GL_DEPTH_TEST);
+            if (p->iColour != colour) {
+                colour = p->iColour;
+                CsGLSetColour(colour);
+            }
+            if (p->iType != type) {
+                type = p->iType;
+                if (type == C3DScene::kStippledFace)
+                    glEnable(GL_POLYGON_STIPPLE);
+                else
+                    glDisable(GL_POLYGON_STIPPLE);
+            }
             glNormal3d(p->Normal.x, p->Normal.y, p->Normal.z);
             EmitPolygon(*p);
             continue;

@@ -197,23 +197,36 @@ void C3DScene::CsGLSetScene(C2DCalculation& engine, int viewType)
     const int32_t bottomWinding = Flipped(topWinding);
     const int32_t sideType = viewType == 4 ? kStippledFace : kNormalFace;
 
+    // The regions' outlines, resolved once for all sub-layers; a region
+    // whose list cannot be resolved, or that has no area, is left out.
+    const int regions = model.RegionsInUse();
+    std::vector<std::vector<std::array<double, 2>>> outlines(static_cast<std::size_t>(regions));
     REGION_VERTICES region;
+    for (int r = 0; r < regions; ++r) {
+        if (!engine.objGeometry.MakeAReservoirRegion(region, r) || region.iNumNodes < 3)
+            continue;
+        for (int k = 0; k < region.iNumNodes; ++k) {
+            const NODE& node = region.Area[static_cast<std::size_t>(k)];
+            outlines[static_cast<std::size_t>(r)].push_back({node.x, node.y});
+        }
+    }
+
     std::vector<VERTEX> top;
     std::vector<VERTEX> bottom;
     const int subLayers = model.SubLayersInUse();
-    const int regions = model.RegionsInUse();
     int base = 1;
     for (int s = 0; s < subLayers; ++s) {
         for (int r = 0; r < regions; ++r) {
-            if (!engine.objGeometry.MakeAReservoirRegion(region, r) || region.iNumNodes < 3)
+            const auto& outline = outlines[static_cast<std::size_t>(r)];
+            if (outline.empty())
                 continue;
-            const int m = region.iNumNodes;
-            top.resize(static_cast<std::size_t>(m));
-            bottom.resize(static_cast<std::size_t>(m));
-            for (int k = 0; k < m; ++k) {
-                const NODE& node = region.Area[static_cast<std::size_t>(k)];
-                top[k] = {dGetX(node.x), dGetY(model, node.x, node.y, s), dGetZ(node.y)};
-                bottom[k] = {dGetX(node.x), dGetY(model, node.x, node.y, s + 1), dGetZ(node.y)};
+            const int m = static_cast<int>(outline.size());
+            top.resize(outline.size());
+            bottom.resize(outline.size());
+            for (std::size_t k = 0; k < outline.size(); ++k) {
+                const auto [x, y] = outline[k];
+                top[k] = {dGetX(x), dGetY(model, x, y, s), dGetZ(y)};
+                bottom[k] = {dGetX(x), dGetY(model, x, y, s + 1), dGetZ(y)};
             }
             const RESERVOIR_REGION& record =
                 model.ReservoirAreal.Regions[static_cast<std::size_t>(r)];
