@@ -84,6 +84,15 @@ void BM_SceneRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_SceneRebuild)->Arg(3)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The polygon list alone, without OpenGL.
+void BM_SceneData(benchmark::State& state)
+{
+    GLScene& s = TheScene();
+    for (auto _ : state)
+        s.scene.CsGLSetScene(*s.engine, 3);
+}
+BENCHMARK(BM_SceneData)->Unit(benchmark::kMillisecond);
+
 void BM_Frame(benchmark::State& state)
 {
     GLScene& s = TheScene();
