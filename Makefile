@@ -29,7 +29,7 @@ test: build-test
 
 build-bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVN_BUILD_TESTS=OFF -DVN_BUILD_BENCHMARKS=ON >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vn_bench settings_file_bench simulator_input_bench model_check_bench region_editing_bench move_scale_bench undo_ring_bench pointer_drag_bench node_layer_grid_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vn_bench view3d_bench settings_file_bench simulator_input_bench model_check_bench region_editing_bench move_scale_bench undo_ring_bench pointer_drag_bench node_layer_grid_bench
 
 bench: build-bench
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/vn_bench --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
@@ -41,6 +41,7 @@ bench: build-bench
 	$(BENCH_DIR)/bin/undo_ring_bench --benchmark_report_aggregates_only=true
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/pointer_drag_bench --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bin/node_layer_grid_bench --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/bin/view3d_bench
 
 format:
 	@git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format -i

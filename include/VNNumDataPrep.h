@@ -323,6 +323,16 @@ VN_EXPORT void CFrmMain_ShowHelp(void* frm, const char* path);
  * was written, 0 otherwise (the file at `path` is then left as it was). */
 VN_EXPORT int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t height,
                                          const char* path);
+/* Renders the 3D view of the window's model into a picture file: loads the
+ * window as RenderToImage does, sets the display type `type` (0 or 3 opaque,
+ * 4 transparent sides, 2 wire frame; hiddenLines non-zero hides the lines
+ * behind faces in the wire frame) and draws width x height pixels (800 x 600
+ * when not both positive) with an off-screen OpenGL context, which needs an
+ * X display (Xvfb and Mesa's software renderer will do). Saved like
+ * RenderToImage. Returns 1 when the file was written, 0 otherwise (no
+ * OpenGL, a sub-layer without thickness, a file that could not be written). */
+VN_EXPORT int32_t CFrmMain_Render3DToImage(void* frm, int32_t type, int32_t hiddenLines,
+                                           int32_t width, int32_t height, const char* path);
 /* Writes the batch list file of the runs set up in this process
  * (<application data>/Ostrel/Welltide 3.5/temp/data.set, LF line ends:
  * "BATCH", the number of runs, then for each run its input file, "1 1 1 0" and

@@ -35,6 +35,7 @@ bool LoadModule(const std::string& path, ModuleApi& api, std::string* error)
            Resolve(h, "CFrmMain_ShowDialog", api.ShowDialog, error) &&
            Resolve(h, "CFrmMain_Destroy", api.Destroy, error) &&
            Resolve(h, "CFrmMain_RenderToImage", api.RenderToImage, error) &&
+           Resolve(h, "CFrmMain_Render3DToImage", api.Render3DToImage, error) &&
            Resolve(h, "CFrmMain_RunEditScript", api.RunEditScript, error) &&
            Resolve(h, "CFrmMain_SetupBatchRun", api.SetupBatchRun, error) &&
            Resolve(h, "CFrmMain_DisplayModelCheck", api.DisplayModelCheck, error) &&

@@ -21,6 +21,7 @@ struct ModuleApi {
     decltype(&::CFrmMain_ShowDialog) ShowDialog = nullptr;
     decltype(&::CFrmMain_Destroy) Destroy = nullptr;
     decltype(&::CFrmMain_RenderToImage) RenderToImage = nullptr;
+    decltype(&::CFrmMain_Render3DToImage) Render3DToImage = nullptr;
     decltype(&::CFrmMain_RunEditScript) RunEditScript = nullptr;
     decltype(&::CFrmMain_SetupBatchRun) SetupBatchRun = nullptr;
     decltype(&::CFrmMain_DisplayModelCheck) DisplayModelCheck = nullptr;

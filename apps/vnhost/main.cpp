@@ -9,6 +9,7 @@
 #include "ModuleApi.h"
 #include "PageSettings.h"
 #include "PictureFile.h"
+#include "VirtualDisplay.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -26,6 +28,8 @@ const char* const kUsage =
     "Usage: vnhost [--page DIR] [--module FILE] [--units oilfield|metric]\n"
     "       vnhost screenshot --page DIR --tab N --out FILE.png|.jpg [--size WxH]\n"
     "                         [--module FILE] [--units oilfield|metric]\n"
+    "       vnhost screenshot --view 3d [--type N] [--hidden-lines] --page DIR\n"
+    "                         --out FILE.png|.jpg [--size WxH] [--module FILE]\n"
     "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
     "       vnhost edit --page DIR SCRIPT [--module FILE]\n"
     "       vnhost check --page DIR [--module FILE]\n"
@@ -42,6 +46,9 @@ const char* const kUsage =
     "saved at its default size, or at --size WxH pixels (a size below the\n"
     "window's minimum is enlarged to it, with a note on standard error), as\n"
     "PNG (.png) or JPEG (.jpg, .jpeg) as the file's extension names.\n"
+    "With --view 3d it renders the page's 3D view instead (800x600 pixels\n"
+    "unless --size is given) through OpenGL; without DISPLAY it starts Xvfb\n"
+    "for the time of the command (Mesa renders in software).\n"
     "\n"
     "write-input and check run headless (no window and no dialog; messages go\n"
     "to standard error):\n"
@@ -100,6 +107,11 @@ const char* const kUsage =
     "  --tab N        (screenshot) the tab to show, 0 to 4\n"
     "  --out FILE     (screenshot) the picture to write: .png, .jpg or .jpeg\n"
     "  --size WxH     (screenshot) the window size in pixels\n"
+    "  --view plan|3d (screenshot) the window (default) or its 3D view\n"
+    "  --type N       (screenshot --view 3d) display type: 0 or 3 opaque,\n"
+    "                 4 transparent sides, 2 wire frame (default 0)\n"
+    "  --hidden-lines (screenshot --view 3d) hide the lines behind faces in\n"
+    "                 the wire frame\n"
     "  --help         this text\n"
     "\n"
     "Environment:\n"
@@ -125,6 +137,9 @@ struct Options {
     std::string out;
     int width = 0;
     int height = 0;
+    bool view3D = false;
+    int type3D = 0;
+    bool hiddenLines = false;
 };
 
 // "WxH" with both positive.
@@ -181,6 +196,26 @@ int ParseOptions(int argc, char** argv, Options& options)
                 std::fprintf(stderr, "vnhost: bad value '%s' for %s\n", value.c_str(), arg.c_str());
                 return 2;
             }
+            continue;
+        }
+        if (options.command == "screenshot" && arg == "--hidden-lines") {
+            options.hiddenLines = true;
+            continue;
+        }
+        if (options.command == "screenshot" && (arg == "--view" || arg == "--type") &&
+            i + 1 < argc) {
+            const std::string value = argv[++i];
+            const bool good = arg == "--view"
+                                  ? value == "3d" || value == "plan"
+                                  : value == "0" || value == "2" || value == "3" || value == "4";
+            if (!good) {
+                std::fprintf(stderr, "vnhost: bad value '%s' for %s\n", value.c_str(), arg.c_str());
+                return 2;
+            }
+            if (arg == "--view")
+                options.view3D = value == "3d";
+            else
+                options.type3D = value[0] - '0';
             continue;
         }
         if (arg == "--batch" && i + 1 < argc && options.command == "write-input") {
@@ -354,6 +389,18 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 
+    // OpenGL needs an X display; Xvfb stands in for one while the command
+    // runs.
+    std::optional<vnhost::VirtualDisplay> display;
+    if (options.view3D) {
+        display.emplace();
+        if (!display->Available()) {
+            std::fprintf(stderr, "vnhost: no display for the 3D view: %s\n",
+                         display->Error().c_str());
+            return 1;
+        }
+    }
+
     std::error_code ec;
     if ((options.command == "write-input" || options.command == "edit" ||
          options.command == "check") &&
@@ -406,8 +453,12 @@ int main(int argc, char** argv)
         return 1;
     }
     if (options.command == "screenshot") {
-        const int32_t saved = api.RenderToImage(window, options.tab, options.width, options.height,
-                                                options.out.c_str());
+        const int32_t saved =
+            options.view3D
+                ? api.Render3DToImage(window, options.type3D, options.hiddenLines ? 1 : 0,
+                                      options.width, options.height, options.out.c_str())
+                : api.RenderToImage(window, options.tab, options.width, options.height,
+                                    options.out.c_str());
         api.Destroy(window);
         if (saved != 1) {
             std::fprintf(stderr, "vnhost: could not write '%s'\n", options.out.c_str());

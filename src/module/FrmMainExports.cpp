@@ -175,6 +175,19 @@ int32_t CFrmMain_RenderToImage(void* frm, int32_t tab, int32_t width, int32_t he
     return saved;
 }
 
+int32_t CFrmMain_Render3DToImage(void* frm, int32_t type, int32_t hiddenLines, int32_t width,
+                                 int32_t height, const char* path)
+{
+    int32_t saved = 0;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm == nullptr || path == nullptr)
+            return;
+        const QImage image = Window(frm)->Render3DToImage(type, hiddenLines != 0, width, height);
+        saved = SaveImage(image, path) ? 1 : 0;
+    });
+    return saved;
+}
+
 int32_t CFrmMain_RunEditScript(void* frm, const char* script, char* report, int32_t reportSize)
 {
     int32_t code = 1;

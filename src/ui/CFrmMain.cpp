@@ -16,6 +16,7 @@
 #include "ui/DrawingPanel.h"
 #include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
+#include "view3d/C3DCalculation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -270,12 +271,6 @@ void CFrmMain::SaveRestoreBatchSetting(int iMode)
     txtBatchName->clear();
 }
 
-void CFrmMain::SwitchTo2D()
-{
-    if (RTData->bElevation)
-        objC2DCalculation->SetView(2);
-}
-
 void CFrmMain::Repaint()
 {
     EnableUndoButtons();
@@ -407,6 +402,8 @@ void CFrmMain::reject()
     if (!btnCancel->isEnabled())
         return;
     SaveRestoreBatchSetting(2);
+    if (objC3DCalculation != nullptr)
+        objC3DCalculation->CsGLDelete();
     vn::CancelModel();
     m_iFormClosing = 2;
     objKeyWindow->bMainFormClosed = true;

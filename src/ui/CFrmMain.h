@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class C3DCalculation;
 class CDrawingPanel;
 class CFrmAnnonateWindow;
 class CFrmNodeLayerConfig;
@@ -120,6 +121,24 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // Returns 0 saved, 1 refused or not saved, 2 malformed, with a report.
     int RunEditScript(const std::string& script, std::string& report);
 
+    // --- 3D view (FrmMain3DView.cpp) ----------------------------------------
+    // The "3D" button: into the 3D view (refused while a sub-layer has no
+    // thickness) or back to the plan ("2D").
+    void btn3D_Click();
+    // The display menu's choice: 4 transparent, 3 opaque, 2 wire frame.
+    // Rebuilds the 3D view, or switches to it from the plan.
+    void Set3DViewType(int type);
+    // The keys F5 to F9 (their number) while the 3D view is shown; false
+    // when the key does nothing here.
+    bool Handle3DKey(int functionKeyNumber);
+    // The 3D view's frame, for printing; null without the view.
+    QImage Dump3DScreen();
+    // Loads the window if it has not been shown and renders the 3D view of
+    // its model off screen in display type `type`; null when a sub-layer has
+    // no thickness (its message shown) or no OpenGL context can be made.
+    QImage Render3DToImage(int type, bool hiddenLines, int width, int height);
+    C3DCalculation* View3D() const { return objC3DCalculation; }
+
     int iCurrentHelpid() const { return m_iCurrentHelpid; }
     int iFormClosing() const { return m_iFormClosing; }
     int iLastSelectedTab() const { return m_iLastSelectedTab; }
@@ -160,6 +179,13 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void SaveRestoreBatchSetting(int iMode);
     // Leaves the elevation view when it is shown.
     void SwitchTo2D();
+    void TurnOn3DView();
+    void TurnOff3DView();
+    void Switch2DControls();
+    void Toggle2DControls();
+    void Connect3DToolbar();
+    // The geometry check's missing thickness, with its message.
+    bool MissingThickness();
     void Repaint();
 
     // --- Geometry tab --------------------------------------------------------
@@ -373,6 +399,7 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     QLabel* lblSubLayer = nullptr;
     QSpinBox* numLayerView = nullptr;
     QPushButton* btn3D = nullptr;
+    C3DCalculation* objC3DCalculation = nullptr;
     QLabel* lblNorth = nullptr;
     QLabel* lblEast = nullptr;
     QLabel* lblHints = nullptr;

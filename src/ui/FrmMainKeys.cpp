@@ -19,9 +19,6 @@ using vn::ui::kModeSelect;
 using vn::ui::kWellTab;
 
 namespace {
-// F5 to F9 are the 3D view's commands 17 to 21.
-constexpr int kFirst3DCommand = 17;
-
 // A refused key: the message of `textKey` titled `captionKey`, error icon.
 void RefuseKey(const CResourceManager& texts, const char* textKey, const char* captionKey)
 {
@@ -35,12 +32,9 @@ bool CFrmMain::tbCtlVoronel_KeyDown(const QKeyEvent& event)
     if (tbCtlVoronel->currentIndex() != kGeometryTab)
         return false;
     const int key = event.key();
-    if (key >= Qt::Key_F5 && key <= Qt::Key_F9) {
-        if (!RTData->bElevation)
-            return false;
-        vn::ui::Run3DCommand(kFirst3DCommand + (key - Qt::Key_F5));
-        return true;
-    }
+    // F5 to F9 are the 3D view's commands 17 to 21.
+    if (key >= Qt::Key_F5 && key <= Qt::Key_F9)
+        return Handle3DKey(5 + (key - Qt::Key_F5));
     // Undo and redo, when no shortcut of the window took the key first.
     if (event.modifiers() == Qt::ControlModifier && (key == Qt::Key_Z || key == Qt::Key_Y)) {
         if (key == Qt::Key_Z)

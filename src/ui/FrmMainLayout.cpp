@@ -9,6 +9,7 @@
 #include "ui/FrmMainLayoutRules.h"
 #include "ui/PanelValues.h"
 #include "ui/VerticalLabel.h"
+#include "view3d/C3DCalculation.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -29,15 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Tooltip of a control whose feature is not part of this build yet; the
-// feature is named by its message-table key.
-QString NotYet(std::string_view feature)
-{
-    const CResourceManager messages(CResourceManager::kWinFormStrings);
-    return QString::fromStdString(
-        vn::FormatText(messages.Text("ST_NOT_AVAILABLE_YET"), {messages.Text(feature)}));
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -148,8 +140,6 @@ QWidget* CFrmMain::BuildGeometryTab()
     lblSubLayer = Label(page, "lblSubLayer", "Sub Layer");
     numLayerView = Spinner(page, "numLayerView");
     btn3D = Button(page, "btn3D", "3D");
-    btn3D->setEnabled(false);
-    btn3D->setToolTip(NotYet("ST_FEATURE_3D_VIEW"));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
@@ -544,8 +534,10 @@ void CFrmMain::CFrmMain_Resize()
     const vn::ui::BackPanelLayout p = vn::ui::LayOutBackPanel(
         ResBackPanel->width(), ResBackPanel->height(), toolStrip3->sizeHint().width());
 
-    // 1. The drawing panel.
+    // 1. The drawing panel, and the 3D view in its place.
     m_drawingPanel->setGeometry(p.panel);
+    if (objC3DCalculation != nullptr)
+        objC3DCalculation->setGeometry(p.panel);
     // 2. The cursor read-out, centred over the panel.
     const QSize readout = MouseXYPanel->sizeHint();
     MouseXYPanel->setGeometry(p.panel.left() + (p.panel.width() - readout.width()) / 2,

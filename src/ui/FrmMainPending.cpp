@@ -12,11 +12,6 @@ void MarkWellEntries()
 {
     vn::NotBuiltYet("Marking the well entries that fail their checks");
 }
-
-void Run3DCommand(int iCommand)
-{
-    vn::NotBuiltYet("3D view command " + std::to_string(iCommand), "the key was ignored");
-}
 } // namespace vn::ui
 
 void CFrmMain::MapCalibrationDoubleClick(int, int)

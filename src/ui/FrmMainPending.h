@@ -13,6 +13,4 @@ void MarkWellEntries();
 void OpenNodeLayerDialog();
 void UpdateNodeLayerDialog();
 void ShowNodeLayerRow(int iNode);
-// One of the 3D view's commands (17 to 21: the keys F5 to F9).
-void Run3DCommand(int iCommand);
 } // namespace vn::ui

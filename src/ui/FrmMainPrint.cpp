@@ -1,7 +1,6 @@
 // Printing the plan view through the system print dialog.
 #include "ui/CFrmMain.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
 #include "ui/DrawingPanel.h"
@@ -41,14 +40,10 @@ bool CFrmMain::PrintTo(QPrinter& printer)
 {
     C2DCalculation& engine = *objC2DCalculation;
     try {
-        if (RTData->bElevation) {
-            vn::NotBuiltYet("Printing the 3D view");
-            return false;
-        }
-        // The whole frame on a white background, as large as the page's
-        // printable area allows and centred there, in the screen's aspect
-        // ratio.
-        const QImage frame = PrintImage();
+        // The whole frame (the plan on a white background, or the 3D view),
+        // as large as the page's printable area allows and centred there, in
+        // the screen's aspect ratio.
+        const QImage frame = RTData->bElevation ? Dump3DScreen() : PrintImage();
         if (frame.isNull())
             return false;
         QPainter painter;

@@ -148,10 +148,10 @@ void CFrmMain::BuildToolbars()
         {"tBtn3DPanRight", "Pan Right", ToolGlyph::ArrowRight, '\0'},
     };
     for (const Step& step : steps)
-        MarkNotYet(Tool(toolStrip2, step.name,
-                        step.tag != '\0' ? ToolIcon(step.glyph, QChar::fromLatin1(step.tag))
-                                         : ToolIcon(step.glyph),
-                        step.tip));
+        Tool(toolStrip2, step.name,
+             step.tag != '\0' ? ToolIcon(step.glyph, QChar::fromLatin1(step.tag))
+                              : ToolIcon(step.glyph),
+             step.tip);
     auto* userMenu3D = new QToolButton(toolStrip2);
     userMenu3D->setObjectName("tBtnUserMenu3D");
     userMenu3D->setIcon(ToolIcon(ToolGlyph::Menu));
@@ -239,8 +239,7 @@ void CFrmMain::BuildContextMenu()
     mnuSaveTemplate = Item(objContextMenu, "mnuSaveTemplate", "Save Template File");
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
 
-    for (QAction* later :
-         {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown, mnuSaveTemplate})
+    for (QAction* later : {mnuSaveTemplate})
         MarkNotYet(later);
 }
 
@@ -421,6 +420,7 @@ void CFrmMain::ConnectControls()
     connect(mnuInternalNoFlow, &QAction::triggered, this, &CFrmMain::EditInternalNoFlowBoundaries);
     connect(mnuBoundaryDialog, &QAction::triggered, this, &CFrmMain::BoundaryDialog);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
+    Connect3DToolbar();
 }
 
 void CFrmMain::InitialiseMenu()

@@ -92,15 +92,22 @@ TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
 {
     Outline({{0, 0}, {100, 0}, {100, 100}}, true);
     OpenMenu();
-    for (const char* name :
-         {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved", "mnuHiddenLinesShown",
-          "mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap", "tBtn3DZoomIn"}) {
+    for (const char* name : {"mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap"}) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
         EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
     }
-    auto* button3D = Find<QPushButton>("btn3D");
-    EXPECT_FALSE(button3D->isEnabled());
-    EXPECT_FALSE(button3D->toolTip().isEmpty());
+}
+
+TEST_F(FrmMainMenusTest, TheThreeDItemsAreAvailableOnAClosedOutline)
+{
+    Outline({{0, 0}, {100, 0}, {100, 100}}, true);
+    OpenMenu();
+    for (const char* name : {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved",
+                             "mnuHiddenLinesShown", "tBtn3DZoomIn", "tBtn3DPanRight"}) {
+        EXPECT_TRUE(Action(name)->isEnabled()) << name;
+        EXPECT_FALSE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
+    }
+    EXPECT_TRUE(Find<QPushButton>("btn3D")->isEnabled());
 }
 
 TEST_F(FrmMainMenusTest, ClearReservoirAsksOnceAndClearsOnYes)
