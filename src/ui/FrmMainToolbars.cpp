@@ -117,7 +117,7 @@ void CFrmMain::BuildToolbars()
     tBtnNodeLayerConfig = Tool(toolStrip1, "tBtnNodeLayerConfig", ToolIcon(ToolGlyph::NodeLayer),
                                "Node and Layer Configuration");
     tBtnPrint = Tool(toolStrip1, "tBtnPrint", ToolIcon(ToolGlyph::Printer), "Printer");
-    for (QAction* later : {tBtnImportTemplate, tBtnImportMap, tBtnNodeLayerConfig})
+    for (QAction* later : {tBtnImportMap, tBtnNodeLayerConfig})
         MarkNotYet(later);
 
     // 3D toolbar: shown with the 3D view only.
@@ -241,7 +241,7 @@ void CFrmMain::BuildContextMenu()
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
 
     for (QAction* later : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown,
-                           mnuBoundaryDialog, mnuInternalNoFlow, mnuSaveTemplate})
+                           mnuBoundaryDialog, mnuInternalNoFlow})
         MarkNotYet(later);
 }
 
@@ -359,6 +359,7 @@ void CFrmMain::ConnectControls()
                 [this, i] { StandardShapeButtonEvent(static_cast<int>(i) + 1); });
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
+    connect(tBtnImportTemplate, &QAction::triggered, this, &CFrmMain::ImportTemplate);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
     connect(tBtnUndo, &QAction::triggered, this, &CFrmMain::btnUndo_Click);
     connect(tBtnRedo, &QAction::triggered, this, &CFrmMain::bntRedo_Click);
@@ -413,6 +414,7 @@ void CFrmMain::ConnectControls()
     connect(mnuRemoveRegions, &QAction::triggered, this, &CFrmMain::RemoveRegions);
     connect(mnuInternalNoFlow, &QAction::triggered, this, &CFrmMain::EditInternalNoFlowBoundaries);
     connect(mnuBoundaryDialog, &QAction::triggered, this, &CFrmMain::BoundaryDialog);
+    connect(mnuSaveTemplate, &QAction::triggered, this, &CFrmMain::SaveTemplate);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
 }
 

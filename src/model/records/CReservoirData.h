@@ -208,6 +208,9 @@ class CReservoirData {
     int32_t iVoronelVersion = 0;
 
     // 3D view
+    // The 3D view's defaults: seen from 45 degrees, no zoom, pan or height,
+    // hidden lines shown.
+    void ResetView3D();
     bool bElevation = false;
     DPOINT dViewAngle{45.0, 0.0, 0.0, 0};
     double dViewZoom = 0.0;
