@@ -65,16 +65,18 @@ void CheckCounts()
     vnfuzz::Check(g.iNumSubLayers >= 1 && g.iNumSubLayers <= vn::kMaxSubLayers);
     vnfuzz::Check(g.iNumRadialRegions == 1 || g.iNumRadialRegions == 2);
     const RESERVOIR_AREAL_REGIONS& areal = model.ReservoirAreal;
-    vnfuzz::Check(areal.iNumRegions >= 0 && areal.iNumRegions + g.iNumRadialRegions - 1 <= vn::kMaxRegions);
+    vnfuzz::Check(areal.iNumRegions >= 0 &&
+                  areal.iNumRegions + g.iNumRadialRegions - 1 <= vn::kMaxRegions);
     for (int r = 0; r < areal.iNumRegions; ++r)
-        vnfuzz::Check(areal.Regions[r].iNumNodes >= 0 && areal.Regions[r].iNumNodes <= vn::kMaxRegionNodes);
+        vnfuzz::Check(areal.Regions[r].iNumNodes >= 0 &&
+                      areal.Regions[r].iNumNodes <= vn::kMaxRegionNodes);
     vnfuzz::Check(g.ArealConfig.iNoLines >= 0 &&
-          g.ArealConfig.iNoLines <= static_cast<int>(g.ArealConfig.Lines.size()));
+                  g.ArealConfig.iNoLines <= static_cast<int>(g.ArealConfig.Lines.size()));
     for (int l = 0; l < g.ArealConfig.iNoLines; ++l)
         vnfuzz::Check(g.ArealConfig.Lines[l].iNumControlPoints >= 0 &&
-              g.ArealConfig.Lines[l].iNumControlPoints <= vn::kMaxControlPoints);
+                      g.ArealConfig.Lines[l].iNumControlPoints <= vn::kMaxControlPoints);
     vnfuzz::Check(model.WellConfig.iNumPerforations >= 0 &&
-          model.WellConfig.iNumPerforations <= vn::kMaxPerforations);
+                  model.WellConfig.iNumPerforations <= vn::kMaxPerforations);
     const CReservoirData& rt = *CFrmMainStatics::RTData;
     vnfuzz::Check(rt.iEliminatedNodes == static_cast<int>(rt.EliminatedNodes.size()));
 }

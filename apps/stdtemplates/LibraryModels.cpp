@@ -26,8 +26,8 @@ std::vector<Point> Rectangle(double width, double height)
 // counter-clockwise from the lower left corner, 1 and 4 are the middle nodes.
 std::vector<Point> DividedRectangle(double width, double height, double split)
 {
-    return {{0.0, 0.0},     {split, 0.0}, {width, 0.0}, {width, height},
-            {split, height}, {0.0, height}};
+    return {{0.0, 0.0},      {split, 0.0},    {width, 0.0},
+            {width, height}, {split, height}, {0.0, height}};
 }
 
 std::vector<Point> Polygon(int corners, double radius)
@@ -36,7 +36,8 @@ std::vector<Point> Polygon(int corners, double radius)
     for (int k = 0; k < corners; ++k) {
         const double angle = 2.0 * std::numbers::pi * (k + 0.5) / corners;
         // Whole feet keep the template's numbers short.
-        points.push_back({std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
+        points.push_back(
+            {std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
     }
     return points;
 }
@@ -66,8 +67,8 @@ LibraryModel Single(std::string type, std::string name, std::string title, std::
 }
 
 LibraryModel Divided(std::string type, std::string name, std::string title, std::string text,
-                     double width, double height, double split, bool sealing, Rock left,
-                     Rock right, Point well)
+                     double width, double height, double split, bool sealing, Rock left, Rock right,
+                     Point well)
 {
     LibraryModel model;
     model.type = std::move(type);
@@ -88,8 +89,7 @@ std::vector<LibraryModel> LibraryModels()
 {
     std::vector<LibraryModel> models;
     // Rectangular reservoirs.
-    models.push_back(Single("Rectangular", "Square 2000 ft",
-                            "Square reservoir, centred well",
+    models.push_back(Single("Rectangular", "Square 2000 ft", "Square reservoir, centred well",
                             "A square drainage area 2000 ft on a side, closed on every side, with "
                             "a vertical well at its centre in a 50 ft homogeneous sand of 100 md "
                             "and 20 % porosity. The classic closed-boundary case: pseudo-steady "
@@ -127,14 +127,13 @@ std::vector<LibraryModel> LibraryModels()
         aquifer.constantPressureEdges = {3};
         models.push_back(aquifer);
     }
-    models.push_back(Divided("Channel", "Channel with facies change",
-                             "Channel with a facies change",
-                             "A channel 10000 ft long and 800 ft wide whose eastern part has "
-                             "poorer rock: 400 md in the west, 40 md beyond the facies change "
-                             "6000 ft along. The change is a permeability contrast, not a "
-                             "barrier.",
-                             10000.0, 800.0, 6000.0, false, {400.0, 0.26}, {40.0, 0.16},
-                             {3000.0, 400.0}));
+    models.push_back(
+        Divided("Channel", "Channel with facies change", "Channel with a facies change",
+                "A channel 10000 ft long and 800 ft wide whose eastern part has "
+                "poorer rock: 400 md in the west, 40 md beyond the facies change "
+                "6000 ft along. The change is a permeability contrast, not a "
+                "barrier.",
+                10000.0, 800.0, 6000.0, false, {400.0, 0.26}, {40.0, 0.16}, {3000.0, 400.0}));
     // Faulted reservoirs.
     models.push_back(Divided("Faulted", "Single sealing fault", "Block cut by a sealing fault",
                              "A 4000 ft by 3000 ft block cut by a sealing fault 1500 ft from its "
@@ -193,7 +192,7 @@ void SetRock(REGIONAL_MATERIAL_PROPS& props, const Rock& rock)
 }
 } // namespace
 
-void BuildModel(C2DCalculation& engine, const LibraryModel& m)
+bool BuildModel(C2DCalculation& engine, const LibraryModel& m)
 {
     VNResData& model = *engine.VNData;
     VORONEL_GEOMETRY& g = model.ResGeometry;
@@ -213,8 +212,9 @@ void BuildModel(C2DCalculation& engine, const LibraryModel& m)
         node.z = m.topDepth;
         node.iType = vn::kOutlineNode;
         node.id = i + 1;
-        // The planes run through the first three corners: flat layers.
-        node.selected = i < 3;
+        // The planes run through the first two corners and the last one,
+        // which never lie on one line: flat layers.
+        node.selected = i < 2 || i == g.iNumNodes - 1;
         std::copy(m.layerThickness.begin(), m.layerThickness.end(), node.thickness.begin());
     }
     for (int edge : m.constantPressureEdges)
@@ -248,7 +248,7 @@ void BuildModel(C2DCalculation& engine, const LibraryModel& m)
         well.dMechSkin = m.skin;
     }
     engine.objLayers.bVerticalMeshRefinement.fill(false);
-    engine.objLayers.CalculatePlanes(1);
+    const bool planes = engine.objLayers.CalculatePlanes(1);
 
     WELL_CONFIG& well = model.WellConfig;
     well.dWellBoreRadius = kWellboreRadius;
@@ -267,6 +267,7 @@ void BuildModel(C2DCalculation& engine, const LibraryModel& m)
     well.perforations[0] = PERFORATION{0.0, total};
     g.bDrawn = true;
     g.iDirection = 2;
+    return planes;
 }
 
 std::string HelpPage(const LibraryModel& m)

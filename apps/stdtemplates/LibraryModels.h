@@ -32,10 +32,10 @@ struct LibraryModel {
     std::string description; // one paragraph of the help page
     std::vector<Point> outline;
     std::vector<Line> lines;
-    std::vector<std::vector<int>> regions; // node indices in outline order
-    std::vector<Rock> rocks;               // one per region
-    std::vector<double> layerThickness;    // ft, one per sub-layer
-    double topDepth = 8000.0;              // ft
+    std::vector<std::vector<int>> regions;  // node indices in outline order
+    std::vector<Rock> rocks;                // one per region
+    std::vector<double> layerThickness;     // ft, one per sub-layer
+    double topDepth = 8000.0;               // ft
     std::vector<int> constantPressureEdges; // outline edge i runs from node i to i + 1
     double compositeRadius = 0.0;           // ft; a radial composite zone when above 0
     Rock composite{};
@@ -48,8 +48,8 @@ struct LibraryModel {
 std::vector<LibraryModel> LibraryModels();
 
 // Builds the model in the engine's records (the engine starts from the
-// initial reservoir).
-void BuildModel(C2DCalculation& engine, const LibraryModel& model);
+// initial reservoir); false when its layer planes cannot be computed.
+bool BuildModel(C2DCalculation& engine, const LibraryModel& model);
 
 // The short help page of a template.
 std::string HelpPage(const LibraryModel& model);

@@ -28,12 +28,12 @@ int main(int argc, char** argv)
 
     for (const stdtemplates::LibraryModel& model : stdtemplates::LibraryModels()) {
         engine.InitialiseReservoir();
-        stdtemplates::BuildModel(engine, model);
         const std::filesystem::path type = folder / model.type;
         std::error_code ec;
         std::filesystem::create_directories(type, ec);
         const std::filesystem::path file = type / (model.name + ".wtl");
-        if (!files.SaveTemplateFile(false, file.string()) ||
+        if (!stdtemplates::BuildModel(engine, model) ||
+            !files.SaveTemplateFile(false, file.string()) ||
             !vn::ReplaceWholeFile((type / (model.name + ".htm")).string(),
                                   stdtemplates::HelpPage(model), vn::TemporaryName::Unique)) {
             std::fprintf(stderr, "vn_std_templates: cannot write %s\n", file.c_str());

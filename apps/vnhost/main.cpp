@@ -466,10 +466,9 @@ int main(int argc, char** argv)
         return code;
     }
     if (options.command == "template-save" || options.command == "template-import") {
-        const int code =
-            options.command == "template-save"
-                ? vnhost::SaveTemplate(api, window, page, options.out, kSimulationTime)
-                : vnhost::ImportTemplate(api, window, options.script);
+        const int code = options.command == "template-save"
+                             ? vnhost::SaveTemplate(api, window, page, options.out, kSimulationTime)
+                             : vnhost::ImportTemplate(api, window, options.script);
         api.Destroy(window);
         return code;
     }

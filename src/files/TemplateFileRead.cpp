@@ -267,8 +267,8 @@ void CFileManager::InInternalBoundaries_Template(TemplateFileReader& in)
             point.x = in.DoubleField(v[2 + 2 * k]);
             point.y = in.DoubleField(v[3 + 2 * k]);
             // The relative position along the line.
-            point.z = length > 0.0 ? std::hypot(point.x - first.x, point.y - first.y) / length
-                                   : 0.0;
+            point.z =
+                length > 0.0 ? std::hypot(point.x - first.x, point.y - first.y) / length : 0.0;
         }
         line.iNumControlPoints = count;
         for (int k = 0; k <= count; ++k)

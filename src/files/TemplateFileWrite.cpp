@@ -72,8 +72,7 @@ bool CFileManager::SaveTemplateFile(bool bSaveDialog, std::string path)
     }
     try {
         vn::Platform().ShowMessage(
-            vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_SAVE_TEMPLATE"), path,
-                                 reason),
+            vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_SAVE_TEMPLATE"), path, reason),
             m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
             vn::MessageIcon::Error);
     } catch (...) {
@@ -182,9 +181,9 @@ void CFileManager::OutCoincidentNodes_Template(TextFileWriter& out) const
     // A template carries at most this many pairs, and its count says how many
     // lines follow: a larger count would make the reader take the well's
     // lines for pairs.
-    const int pairs = std::clamp(rt.iEliminatedNodes, 0,
-                                 std::min(kMaxTemplatePairs,
-                                          static_cast<int>(rt.EliminatedNodes.size())));
+    const int pairs =
+        std::clamp(rt.iEliminatedNodes, 0,
+                   std::min(kMaxTemplatePairs, static_cast<int>(rt.EliminatedNodes.size())));
     out.Line("# Coincident nodes:");
     out.Line("# Number of pairs of coincident nodes");
     out.Line("# For each pair, redundant node first then node to be used");

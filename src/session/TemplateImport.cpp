@@ -10,13 +10,10 @@ namespace vn {
 void TemplateImportMemory::Keep(const C2DCalculation& engine)
 {
     const CViewWindow& view = engine.objView;
-    m_kept = Snapshot{*engine.VNData,
-                  *engine.RTData,
-                  engine.objLayers.bVerticalMeshRefinement,
-                  view.BMP_WOriginX,
-                  view.BMP_WOriginY,
-                  view.BMP_ScaleX,
-                  view.BMP_ScaleY};
+    m_kept =
+        Snapshot{*engine.VNData,    *engine.RTData,    engine.objLayers.bVerticalMeshRefinement,
+                 view.BMP_WOriginX, view.BMP_WOriginY, view.BMP_ScaleX,
+                 view.BMP_ScaleY};
 }
 
 void TemplateImportMemory::PutBack(C2DCalculation& engine) const

@@ -142,7 +142,8 @@ bool CFrmImportTemplatePreview::Browse()
     vn::FileDialogRequest request;
     request.title = "Open";
     request.filter = "Wtd Template Library (*.wtl)";
-    request.directory = m_folder.isEmpty() ? CFileManager::TemplateFolder() : m_folder.toStdString();
+    request.directory =
+        m_folder.isEmpty() ? CFileManager::TemplateFolder() : m_folder.toStdString();
     const std::optional<std::string> chosen = vn::Platform().OpenFileName(request);
     if (!chosen || chosen->empty())
         return false;
@@ -176,11 +177,11 @@ void CFrmImportTemplatePreview::ReservoirTypeChanged()
 void CFrmImportTemplatePreview::TemplateChanged()
 {
     const QListWidgetItem* item = lstTemplates->currentItem();
-    const QString folder = m_source == CFrmImportTemplate::kStandardLibrary &&
-                                   lstReservoirTypes->currentItem() != nullptr
-                               ? StandardLibraryFolder() + lstReservoirTypes->currentItem()->text() +
-                                     QLatin1Char('/')
-                               : m_folder;
+    const QString folder =
+        m_source == CFrmImportTemplate::kStandardLibrary &&
+                lstReservoirTypes->currentItem() != nullptr
+            ? StandardLibraryFolder() + lstReservoirTypes->currentItem()->text() + QLatin1Char('/')
+            : m_folder;
     if (item == nullptr) {
         btnImport->setEnabled(false);
         btnHelp->setEnabled(false);
@@ -220,8 +221,8 @@ void CFrmImportTemplatePreview::ShowHelpPage()
 void CFrmImportTemplatePreview::ShowError(const char* textKey, const char* captionKey) const
 {
     const CResourceManager& texts = m_engine.RTData->resManager;
-    vn::Platform().ShowMessage(texts.Text(textKey), texts.Text(captionKey),
-                               vn::MessageButtons::OK, vn::MessageIcon::Error);
+    vn::Platform().ShowMessage(texts.Text(textKey), texts.Text(captionKey), vn::MessageButtons::OK,
+                               vn::MessageIcon::Error);
 }
 
 void CFrmImportTemplatePreview::reject()

@@ -23,10 +23,9 @@ void CFrmMain::ImportTemplate()
     C2DCalculation& engine = *objC2DCalculation;
     SwitchTo2D();
     if (VNData->ResGeometry.bDrawn &&
-        vn::Platform().ShowMessage(RTData->resManager.Text("MESSAGE4"),
-                                   RTData->resManager.Text("ST_GENERAL_STRING1"),
-                                   vn::MessageButtons::OKCancel,
-                                   vn::MessageIcon::Warning) != vn::MessageAnswer::OK)
+        vn::Platform().ShowMessage(
+            RTData->resManager.Text("MESSAGE4"), RTData->resManager.Text("ST_GENERAL_STRING1"),
+            vn::MessageButtons::OKCancel, vn::MessageIcon::Warning) != vn::MessageAnswer::OK)
         return;
     vn::TemplateImportMemory kept;
     kept.Keep(engine);

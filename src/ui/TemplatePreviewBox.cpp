@@ -13,7 +13,7 @@ CTemplatePreviewBox::CTemplatePreviewBox(C2DCalculation& engine, QWidget* parent
 
 IRECT CTemplatePreviewBox::Bounds() const
 {
-    return IRECT{0, 0, width(), height()};
+    return IRECT{height(), 0, 0, width()};
 }
 
 void CTemplatePreviewBox::ShowModel()

@@ -22,7 +22,8 @@ class TemplateFileTest : public TemplateFileFixture {
 TEST_F(TemplateFileTest, SmallModelIsWrittenByteForByte)
 {
     BuildSimpleTemplateModel();
-    EXPECT_EQ(files().TemplateText(), ReadWholeFile(SourcePath("tests/files/templates/SimpleModel.wtl")));
+    EXPECT_EQ(files().TemplateText(),
+              ReadWholeFile(SourcePath("tests/files/templates/SimpleModel.wtl")));
 }
 
 TEST_F(TemplateFileTest, SaveWritesTheFileAndLeavesThePlanes)
@@ -56,7 +57,8 @@ TEST_F(TemplateFileTest, FailedSaveReportsAndKeepsNoPartialFile)
     std::filesystem::create_directories(page / "taken.wtl");
     EXPECT_FALSE(files().SaveTemplateFile(false, (page / "taken.wtl").string()));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text.rfind("An error occurred while saving template file.", 0), 0u);
+    EXPECT_EQ(platform.messages[0].text.rfind("An error occurred while saving template file.", 0),
+              0u);
     EXPECT_EQ(platform.messages[0].caption, "Error");
     EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
     EXPECT_TRUE(std::filesystem::is_directory(page / "taken.wtl"));
@@ -94,7 +96,8 @@ TEST_F(TemplateFileTest, ModelWithEverySectionComesBackAsWritten)
         const RESERVOIR_REGION& was = before.ReservoirAreal.Regions[r];
         const RESERVOIR_REGION& is = model().ReservoirAreal.Regions[r];
         ASSERT_EQ(is.iNumNodes, was.iNumNodes);
-        EXPECT_TRUE(std::equal(is.Nodes.begin(), is.Nodes.begin() + is.iNumNodes, was.Nodes.begin()));
+        EXPECT_TRUE(
+            std::equal(is.Nodes.begin(), is.Nodes.begin() + is.iNumNodes, was.Nodes.begin()));
         // With the composite zone the id is the material index + 1.
         EXPECT_EQ(is.id, r + 2);
     }
@@ -217,7 +220,8 @@ TEST_F(TemplateFileTest, ViewExtentsContainEveryNode)
         FreshModel();
         BuildSimpleTemplateModel();
         VORONEL_GEOMETRY& g = model().ResGeometry;
-        const double xy[4][2] = {{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {(c.x0 + c.x1) / 2, c.y1}};
+        const double xy[4][2] = {
+            {c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {(c.x0 + c.x1) / 2, c.y1}};
         for (int i = 0; i < 4; ++i) {
             g.Area[i].x = xy[i][0];
             g.Area[i].y = xy[i][1];
@@ -300,8 +304,8 @@ TEST_F(TemplateFileTest, ActiveFlagLinesOfEveryWidthAreRead)
         bool zone;
         bool region;
     };
-    const Case cases[] = {{"1 0 ", true, false}, {"0 1 ", false, true}, {"0 ", false, true},
-                          {"1 0", true, false}};
+    const Case cases[] = {
+        {"1 0 ", true, false}, {"0 1 ", false, true}, {"0 ", false, true}, {"1 0", true, false}};
     for (const Case& c : cases) {
         FreshModel();
         BuildSimpleTemplateModel();

@@ -73,7 +73,8 @@ TEST_F(ImportTemplateTest, TheLibraryHasItsReservoirTypesEachWithTemplatesAndHel
         EXPECT_LE(templates, 3) << type.path();
     }
     EXPECT_GE(types, 4);
-    EXPECT_TRUE(platform.messages.empty());
+    for (const auto& message : platform.messages)
+        ADD_FAILURE() << message.caption << ": " << message.text;
 }
 
 TEST_F(ImportTemplateTest, StandardLibraryPreviewShowsTheFirstTemplateOfTheFirstType)
@@ -89,7 +90,16 @@ TEST_F(ImportTemplateTest, StandardLibraryPreviewShowsTheFirstTemplateOfTheFirst
         EXPECT_TRUE(preview.btnImport->isEnabled());
         EXPECT_TRUE(preview.btnHelp->isEnabled());
         EXPECT_FALSE(preview.btnBrowse->isVisible());
-        EXPECT_FALSE(preview.picPreview->Frame().isNull());
+        // The whole box is drawn, the model fitted into it: a region's
+        // colour fills the middle, the background the corner.
+        const QImage& frame = preview.picPreview->Frame();
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_EQ(frame.size(), preview.picPreview->size());
+        const QPoint middle(frame.width() / 2, frame.height() / 2);
+        const QPoint corner(frame.width() - 2, frame.height() - 2);
+        EXPECT_EQ(qAlpha(frame.pixel(corner)), 255);
+        EXPECT_EQ(qAlpha(frame.pixel(middle)), 255);
+        EXPECT_NE(frame.pixel(middle), frame.pixel(corner));
         shownNodes = model().ResGeometry.iNumNodes;
         // A type further down the list, looked at in a screenshot.
         preview.lstReservoirTypes->setCurrentRow(preview.lstReservoirTypes->count() - 1);
@@ -162,8 +172,7 @@ TEST_F(ImportTemplateTest, TemplateThatCannotBeReadShowsTheErrorAndCannotBeImpor
 {
     const std::filesystem::path folder = page / "broken";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "bad.wtl", std::ios::binary)
-        << "VORONEL_TEMPLATE_FILE 2\r\nfour\r\n";
+    std::ofstream(folder / "bad.wtl", std::ios::binary) << "VORONEL_TEMPLATE_FILE 2\r\nfour\r\n";
     platform.openFileAnswers.push_back((folder / "bad.wtl").string());
     CFrmImportTemplatePreview preview(engine(), files(), CFrmImportTemplate::kUserTemplates,
                                       window.get());
@@ -180,7 +189,7 @@ TEST_F(ImportTemplateTest, TemplateThatCannotBeReadShowsTheErrorAndCannotBeImpor
 
 TEST_F(ImportTemplateTest, MissingRunTimeFolderIsTheTemplatePathError)
 {
-    for (const std::string folder : {std::string(), (page / "nowhere").string() + "/"}) {
+    for (const std::string& folder : {std::string(), (page / "nowhere").string() + "/"}) {
         vnhost::RecordRunTimeFolder(folder);
         platform.messages.clear();
         CFrmImportTemplatePreview preview(engine(), files(), CFrmImportTemplate::kStandardLibrary,
@@ -212,6 +221,7 @@ TEST_F(ImportTemplateTest, HelpPageReplacesOnlyTheExtension)
 TEST_F(ImportTemplateTest, ImportAsksBeforeReplacingADrawnModelAndTakesTheTemplate)
 {
     TwoRegionSquare();
+    engine().objUndo.SaveCurrentModel();
     platform.answers.push_back(vn::MessageAnswer::OK);
     OnNextDialog([](QWidget* dialog) {
         auto* choice = dynamic_cast<CFrmImportTemplate*>(dialog);
@@ -234,10 +244,10 @@ TEST_F(ImportTemplateTest, ImportAsksBeforeReplacingADrawnModelAndTakesTheTempla
     EXPECT_TRUE(rt().bUsingTemplate);
     EXPECT_FALSE(rt().bTemplatePreview);
     EXPECT_GE(model().ResGeometry.iNumNodes, 4);
-    // The import is a step of its own in the undo ring.
-    const VNResData imported = model();
+    // The import is a step of its own in the undo ring: undo gives back the
+    // square drawn before.
     EXPECT_TRUE(engine().objUndo.GetLastModel());
-    EXPECT_NE(model().ResGeometry, imported.ResGeometry);
+    EXPECT_EQ(model().ResGeometry.iNumNodes, 6);
 }
 
 TEST_F(ImportTemplateTest, CancelGivesBackEverythingTheImportTouched)

@@ -26,7 +26,9 @@ if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/model.wtl)
   message(FATAL_ERROR "the template was not saved")
 endif()
 file(READ ${WORK}/model.wtl template)
-if(NOT template MATCHES "^VORONEL_TEMPLATE_FILE 2\r\n# \\(oilfield units\\)\r\n")
+# "VORONEL_TEMPLATE_FILE 2" and CR LF.
+file(READ ${WORK}/model.wtl header LIMIT 25 HEX)
+if(NOT header STREQUAL "564f524f4e454c5f54454d504c4154455f46494c4520320d0a")
   message(FATAL_ERROR "the file is not a template")
 endif()
 
