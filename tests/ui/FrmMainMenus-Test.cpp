@@ -94,8 +94,7 @@ TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
     OpenMenu();
     for (const char* name :
          {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved", "mnuHiddenLinesShown",
-          "mnuBoundaryDialog", "mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap",
-          "tBtnNodeLayerConfig", "tBtn3DZoomIn"}) {
+          "mnuBoundaryDialog", "tBtnImportMap", "tBtnNodeLayerConfig", "tBtn3DZoomIn"}) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
         EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
     }

@@ -8,6 +8,7 @@
 #include "ui/TemplatePreviewBox.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 
 #include <cstdlib>
@@ -308,6 +309,13 @@ TEST_F(ImportTemplateTest, CancelGivesBackEverythingTheImportTouched)
 TEST_F(ImportTemplateTest, SaveTemplateFromTheMenuWritesTheChosenFile)
 {
     TwoRegionSquare();
+    // Both entries are there: the save for a closed outline of more than
+    // two nodes.
+    Find<QMenu>("objContextMenu")->aboutToShow();
+    for (const char* name : {"mnuSaveTemplate", "tBtnImportTemplate"}) {
+        EXPECT_TRUE(Action(name)->isEnabled()) << name;
+        EXPECT_FALSE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
+    }
     setenv("XDG_DATA_HOME", page.c_str(), 1);
     platform.saveFileAnswers.push_back((page / "saved.wtl").string());
     Action("mnuSaveTemplate")->trigger();
