@@ -41,15 +41,16 @@ bool ReadTemplateForPreview(C2DCalculation& engine, CFileManager& files, const s
     const bool read = files.ReadTemplateFile(path, 2);
     engine.RTData->bViewingTemplate = true;
     engine.RTData->iCurrentSubLayer = 0;
+    // A template read whole is a drawn reservoir, its well shown with it.
+    VORONEL_GEOMETRY& geometry = engine.VNData->ResGeometry;
+    geometry.bDrawn = read && geometry.iNumNodes - geometry.iNumInternalNodes >= 3 &&
+                      engine.VNData->ReservoirAreal.iNumRegions > 0;
     return read;
 }
 
 void AcceptImportedTemplate(C2DCalculation& engine)
 {
-    VORONEL_GEOMETRY& geometry = engine.VNData->ResGeometry;
     engine.RTData->bViewingTemplate = false;
-    geometry.bDrawn = geometry.iNumNodes - geometry.iNumInternalNodes >= 3 &&
-                      engine.VNData->ReservoirAreal.iNumRegions > 0;
     engine.objView.AssignColoursToRegionsByIndex();
     engine.objView.ZoomExtents();
     engine.objUndo.SaveCurrentModel();

@@ -39,13 +39,13 @@ class TemplateImportMemory {
 
 // Reads a template into the live model as the preview shows it: the map
 // system starts afresh, the reservoir starts as initialised, then the file is
-// read (mode 2) and the outline is shown even though it is not yet the drawn
-// reservoir. True when the template was read completely.
+// read (mode 2). A template read completely with an outline and regions is
+// the drawn reservoir; one that was not is still shown as far as it was read.
+// True when the template was read completely.
 bool ReadTemplateForPreview(C2DCalculation& engine, CFileManager& files, const std::string& path);
 
-// The template read becomes the model the user works on: the reservoir is
-// drawn when it has an outline, the regions take their colours and the undo
-// ring takes a snapshot.
+// The template read becomes the model the user works on: the regions take
+// their colours, the view fits it and the undo ring takes a snapshot.
 void AcceptImportedTemplate(C2DCalculation& engine);
 
 // Without a user: reads the template and accepts it. False, with the model

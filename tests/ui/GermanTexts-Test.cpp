@@ -7,6 +7,8 @@
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmImportTemplate.h"
+#include "ui/CFrmImportTemplatePreview.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
 #include "ui/ControlText.h"
@@ -33,7 +35,8 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
     {
         const std::string wanted = text.toStdString();
         for (const char* table : {"CFrmMain", "CFrmHelp", "CFrmRegionDelete",
-                                  "CFrmRadialConfiguration", CResourceManager::kWinFormStrings}) {
+                                  "CFrmRadialConfiguration", "CFrmImportTemplate",
+                                  "CFrmImportTemplatePreview", CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -157,4 +160,26 @@ TEST_F(GermanTextsTest, TheRadialRegionDialogShowsGermanTexts)
     EXPECT_EQ(dialog.txtRadialRegion->text(), "12,5");
     const std::vector<std::string> english = NotGerman(&dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheTemplateDialogsShowGermanTexts)
+{
+    CFrmImportTemplate choice(rt(), window.get());
+    choice.show();
+    QApplication::processEvents();
+    EXPECT_EQ(choice.windowTitle(), "Vorlagen importieren");
+    std::vector<std::string> english = NotGerman(&choice);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+
+    for (int source : {CFrmImportTemplate::kStandardLibrary, CFrmImportTemplate::kUserTemplates}) {
+        CFrmImportTemplatePreview preview(engine(), *CFrmMainStatics::objCFileManager, source,
+                                          window.get());
+        preview.show();
+        QApplication::processEvents();
+        EXPECT_EQ(preview.windowTitle(), source == CFrmImportTemplate::kStandardLibrary
+                                             ? "Standardvorlage importieren"
+                                             : "Benutzervorlage importieren");
+        english = NotGerman(&preview);
+        EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+    }
 }
