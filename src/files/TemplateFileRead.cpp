@@ -170,13 +170,7 @@ void CFileManager::FitViewToTemplateNodes()
     double yMax = maxY->y + std::abs(0.2 * maxY->y);
     CViewWindow::CosmeticScaling2(xMin, xMax, 11);
     CViewWindow::CosmeticScaling2(yMin, yMax, 6);
-    CReservoirData& rt = *m_rtData;
-    rt.dXMin = xMin;
-    rt.dXMax = xMax;
-    rt.dYMin = yMin;
-    rt.dYMax = yMax;
-    rt.dXDistance = xMax - xMin;
-    rt.dYDistance = yMax - yMin;
+    m_rtData->SetExtents(xMin, xMax, yMin, yMax);
     m_engine->objView.UpdateAxisShift();
     for (int i = 0; i < geometry.iNumNodes; ++i) {
         NODE& node = geometry.Area[i];

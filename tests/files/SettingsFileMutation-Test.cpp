@@ -2,7 +2,6 @@
 // read ends, shows at most one message, and leaves a model whose counts lie
 // within its tables (the sanitizers of the test build catch any access beyond
 // them).
-#include "FileMutation.h"
 #include "SettingsFileFixture.h"
 #include "SmallSettingsFile.h"
 
@@ -32,27 +31,11 @@ TEST_F(SettingsFileMutationTest, EveryMutationIsReadSafely)
     for (const std::string& seed : seeds)
         ASSERT_GT(seed.size(), 100u);
 
-    std::mt19937 random(20240611);
-    constexpr int kMutationsPerSeed = 500;
-    int complete = 0;
-    int failed = 0;
-    for (const std::string& seed : seeds) {
-        for (int i = 0; i < kMutationsPerSeed; ++i) {
-            const std::string text = Mutate(seed, random);
-            platform.messages.clear();
-            const bool read = files().ReadVoronelIniText(text);
-            ASSERT_LE(platform.messages.size(), 1u) << text;
-            ASSERT_EQ(ModelOutsideItsTables(), "") << text;
-            if (read) {
-                ++complete;
-                ASSERT_EQ(CompleteModelInconsistency(), "") << text;
-                ASSERT_TRUE(rt().bVoronelDataValid);
-            } else {
-                ++failed;
-            }
-        }
-    }
+    const MutationCounts counts = ReadMutations(
+        seeds, 20240611, 500,
+        [this](const std::string& text) { return files().ReadVoronelIniText(text); },
+        [this] { return rt().bVoronelDataValid; });
     // The mutations reach both outcomes in numbers.
-    EXPECT_GT(complete, 100);
-    EXPECT_GT(failed, 100);
+    EXPECT_GT(counts.complete, 100);
+    EXPECT_GT(counts.failed, 100);
 }

@@ -19,27 +19,12 @@ TEST_F(TemplateFileMutationTest, EveryMutationIsReadSafely)
     seeds.push_back(TextAndFreshModel());
     seeds.push_back(ReplaceLine(seeds[0], "VORONEL_TEMPLATE_FILE 2", "VORONEL_TEMPLATE_FILE 1"));
 
-    std::mt19937 random(20261213);
-    constexpr int kMutationsPerSeed = 400;
-    int complete = 0;
-    int failed = 0;
-    for (const std::string& seed : seeds) {
-        for (int i = 0; i < kMutationsPerSeed; ++i) {
-            const std::string text = Mutate(seed, random);
-            platform.messages.clear();
-            const bool read = files().ReadTemplateText(text, 1);
-            ASSERT_LE(platform.messages.size(), 1u) << text;
-            ASSERT_EQ(ModelOutsideItsTables(), "") << text;
-            if (read) {
-                ++complete;
-                ASSERT_EQ(CompleteModelInconsistency(), "") << text;
-            } else {
-                ++failed;
-            }
-        }
-    }
+    const MutationCounts counts =
+        ReadMutations(seeds, 20261213, 400, [this](const std::string& text) {
+            return files().ReadTemplateText(text, 1);
+        });
     // The mutations reach both outcomes in numbers.
-    EXPECT_GT(complete, 100);
-    EXPECT_GT(failed, 100);
+    EXPECT_GT(counts.complete, 100);
+    EXPECT_GT(counts.failed, 100);
 }
 } // namespace

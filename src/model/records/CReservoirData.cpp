@@ -40,6 +40,16 @@ const std::array<uint32_t, vn::kPaletteSize> CReservoirData::ColorArray = MakePa
 
 CReservoirData::CReservoirData() : resManager(CResourceManager::kWinFormStrings) {}
 
+void CReservoirData::SetExtents(double xMin, double xMax, double yMin, double yMax)
+{
+    dXMin = xMin;
+    dXMax = xMax;
+    dYMin = yMin;
+    dYMax = yMax;
+    dXDistance = xMax - xMin;
+    dYDistance = yMax - yMin;
+}
+
 void CReservoirData::ResetView3D()
 {
     dViewHeight = 0.0;

@@ -96,6 +96,9 @@ class CReservoirData {
     int32_t iAlphaBlending = 200;
 
     // World window
+    // The world extents of the plan view, as the settings file keeps them,
+    // and their widths.
+    void SetExtents(double xMin, double xMax, double yMin, double yMax);
     double dXMin = -2000.0;
     double dXMax = 2000.0;
     double dYMin = -1000.0;
