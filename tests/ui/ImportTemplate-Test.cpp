@@ -3,12 +3,14 @@
 // everything back, the read error in the preview and saving from the menu.
 #include "FrmMainFixture.h"
 #include "HostRegistry.h"
+#include "ui/CFrmHelp.h"
 #include "ui/CFrmImportTemplate.h"
 #include "ui/CFrmImportTemplatePreview.h"
 #include "ui/TemplatePreviewBox.h"
 
 #include <QListWidget>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <cstdlib>
@@ -106,6 +108,17 @@ TEST_F(ImportTemplateTest, StandardLibraryPreviewShowsTheFirstTemplateOfTheFirst
         preview.lstReservoirTypes->setCurrentRow(preview.lstReservoirTypes->count() - 1);
         QApplication::processEvents();
         SaveScreenshot(dialog, "import_standard_template.png");
+        // Help shows the page beside the template.
+        QString helpPage;
+        QTimer::singleShot(0, [&helpPage] {
+            auto* help = dynamic_cast<CFrmHelp*>(QApplication::activeModalWidget());
+            ASSERT_NE(help, nullptr);
+            helpPage = help->Browser()->source().toLocalFile();
+            help->close();
+        });
+        preview.btnHelp->click();
+        EXPECT_TRUE(helpPage.endsWith("/Rectangular/Rectangle 2 to 1 off-centre well.htm"))
+            << helpPage.toStdString();
         preview.btnImport->click();
     });
     EXPECT_EQ(preview.Run(), QDialog::Accepted);
