@@ -215,6 +215,7 @@ TEST_F(TemplateFileTest, ViewExtentsContainEveryNode)
         {-900.0, -100.0, 100.0, 700.0},
         {-900.0, -100.0, -700.0, -100.0},
         {100.0, 900.0, -50.0, 600.0},
+        {-1e308, 1e308, -1e307, 1e307},
     };
     for (const Case& c : cases) {
         FreshModel();
