@@ -353,6 +353,18 @@ VN_EXPORT int32_t CFrmMain_SetupBatchRun(void* frm, int32_t run, char* path, int
  * refused or unreadable line and why, or what was done. */
 VN_EXPORT int32_t CFrmMain_RunEditScript(void* frm, const char* script, char* report,
                                          int32_t reportSize);
+/* Writes the window's model as the template file `path` (replaced whole, only
+ * by a complete template). Returns 1 when written, 0 otherwise (the reason is
+ * shown as a message). */
+VN_EXPORT int32_t CFrmMain_SaveTemplate(void* frm, const char* path);
+/* Reads the template file `path` into the window's model as the import dialog
+ * does when the user imports it, then saves the page as OK does (settings file
+ * and simulator input file). Returns 0 when imported and saved, 1 when the
+ * template could not be read completely (the model is then the initial
+ * reservoir and nothing is saved) or the page could not be saved. The report
+ * is filled as by CFrmMain_RunEditScript. */
+VN_EXPORT int32_t CFrmMain_ImportTemplate(void* frm, const char* path, char* report,
+                                          int32_t reportSize);
 
 VN_EXPORT void CFrmMain_SetPagePath(const char* path);
 VN_EXPORT void CFrmMain_SetSimTime(double hours);

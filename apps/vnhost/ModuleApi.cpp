@@ -37,6 +37,8 @@ bool LoadModule(const std::string& path, ModuleApi& api, std::string* error)
            Resolve(h, "CFrmMain_RenderToImage", api.RenderToImage, error) &&
            Resolve(h, "CFrmMain_Render3DToImage", api.Render3DToImage, error) &&
            Resolve(h, "CFrmMain_RunEditScript", api.RunEditScript, error) &&
+           Resolve(h, "CFrmMain_SaveTemplate", api.SaveTemplate, error) &&
+           Resolve(h, "CFrmMain_ImportTemplate", api.ImportTemplate, error) &&
            Resolve(h, "CFrmMain_SetupBatchRun", api.SetupBatchRun, error) &&
            Resolve(h, "CFrmMain_DisplayModelCheck", api.DisplayModelCheck, error) &&
            Resolve(h, "ReadVoronelIniFile", api.ReadVoronelIniFile, error) &&

@@ -23,6 +23,8 @@ struct ModuleApi {
     decltype(&::CFrmMain_RenderToImage) RenderToImage = nullptr;
     decltype(&::CFrmMain_Render3DToImage) Render3DToImage = nullptr;
     decltype(&::CFrmMain_RunEditScript) RunEditScript = nullptr;
+    decltype(&::CFrmMain_SaveTemplate) SaveTemplate = nullptr;
+    decltype(&::CFrmMain_ImportTemplate) ImportTemplate = nullptr;
     decltype(&::CFrmMain_SetupBatchRun) SetupBatchRun = nullptr;
     decltype(&::CFrmMain_DisplayModelCheck) DisplayModelCheck = nullptr;
     decltype(&::ReadVoronelIniFile) ReadVoronelIniFile = nullptr;

@@ -9,6 +9,7 @@
 #include "ModuleApi.h"
 #include "PageSettings.h"
 #include "PictureFile.h"
+#include "TemplateCommand.h"
 #include "VirtualDisplay.h"
 
 #include <charconv>
@@ -33,6 +34,8 @@ const char* const kUsage =
     "       vnhost write-input --page DIR [--batch N] [--module FILE]\n"
     "       vnhost edit --page DIR SCRIPT [--module FILE]\n"
     "       vnhost check --page DIR [--module FILE]\n"
+    "       vnhost template save --page DIR --out FILE.wtl [--module FILE]\n"
+    "       vnhost template import --page DIR FILE.wtl [--module FILE]\n"
     "\n"
     "Opens the VNNumDataPrep main window on a page folder, as the host\n"
     "application does, and prints the flag block and the reservoir record\n"
@@ -95,9 +98,23 @@ const char* const kUsage =
     "printed) or the page could not be saved; 2 when a line cannot be read\n"
     "(nothing is run) or the script file cannot be read.\n"
     "\n"
+    "template runs headless too:\n"
+    "  template save    reads the page's settings file voronel.set and writes\n"
+    "                   the model as the template FILE.wtl (the file is\n"
+    "                   replaced only by a complete template). Exit code 0\n"
+    "                   when written, 1 when the page folder or its settings\n"
+    "                   file is missing or unreadable or the template could\n"
+    "                   not be written.\n"
+    "  template import  reads the template FILE.wtl into the page's model as\n"
+    "                   the \"Import Template\" dialogs do when the user\n"
+    "                   imports it, then saves the page as OK does\n"
+    "                   (voronel.set and data.set). Exit code 0 when saved, 1\n"
+    "                   when the template cannot be read completely (nothing\n"
+    "                   is saved) or the page could not be saved.\n"
+    "\n"
     "  --page DIR     page folder holding voronel.set and data.set\n"
-    "                 (created when missing, except for write-input and\n"
-    "                 edit and check; default: ./page)\n"
+    "                 (created when missing, except for write-input, edit,\n"
+    "                 check and template; default: ./page)\n"
     "  --module FILE  the module to load (default: ../lib/libVNNumDataPrep.so\n"
     "                 beside this program)\n"
     "  --units SET    the units the window shows (the model keeps oilfield\n"
@@ -131,8 +148,10 @@ struct Options {
     std::string page = "page";
     std::string module = vnhost::DefaultModulePath();
     vnhost::DisplayUnits units = vnhost::DisplayUnits::Oilfield;
-    std::string command; // empty: open the window; "screenshot", "write-input", "edit", "check"
-    std::string script;  // edit: the script file
+    // empty: open the window; "screenshot", "write-input", "edit", "check",
+    // "template-save", "template-import"
+    std::string command;
+    std::string script; // edit: the script file; template import: the template
     int tab = 0;
     std::string out;
     int width = 0;
@@ -166,6 +185,10 @@ int ParseOptions(int argc, char** argv, Options& options)
          std::string(argv[1]) == "edit" || std::string(argv[1]) == "check")) {
         options.command = argv[1];
         first = 2;
+    } else if (argc > 2 && std::string(argv[1]) == "template" &&
+               (std::string(argv[2]) == "save" || std::string(argv[2]) == "import")) {
+        options.command = "template-" + std::string(argv[2]);
+        first = 3;
     }
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -229,7 +252,12 @@ int ParseOptions(int argc, char** argv, Options& options)
             }
             continue;
         }
-        if (options.command == "edit" && options.script.empty() && !arg.starts_with("--")) {
+        if (options.command == "template-save" && arg == "--out" && i + 1 < argc) {
+            options.out = argv[++i];
+            continue;
+        }
+        if ((options.command == "edit" || options.command == "template-import") &&
+            options.script.empty() && !arg.starts_with("--")) {
             options.script = arg;
             continue;
         }
@@ -257,6 +285,14 @@ int ParseOptions(int argc, char** argv, Options& options)
     }
     if (options.command == "edit" && options.script.empty()) {
         std::fprintf(stderr, "vnhost: edit needs a SCRIPT file\n\n%s", kUsage);
+        return 2;
+    }
+    if ((options.command == "template-save" && options.out.empty()) ||
+        (options.command == "template-import" && options.script.empty())) {
+        std::fprintf(stderr,
+                     "vnhost: template save needs --out FILE.wtl, template import a "
+                     "FILE.wtl\n\n%s",
+                     kUsage);
         return 2;
     }
     if (options.command == "screenshot" && options.out.empty()) {
@@ -403,7 +439,7 @@ int main(int argc, char** argv)
 
     std::error_code ec;
     if ((options.command == "write-input" || options.command == "edit" ||
-         options.command == "check") &&
+         options.command == "check" || options.command.starts_with("template-")) &&
         !std::filesystem::is_directory(options.page, ec)) {
         std::fprintf(stderr, "vnhost: there is no page folder '%s'\n", options.page.c_str());
         return 1;
@@ -477,6 +513,13 @@ int main(int argc, char** argv)
     }
     if (options.command == "edit") {
         const int code = Edit(api, window, options.script);
+        api.Destroy(window);
+        return code;
+    }
+    if (options.command == "template-save" || options.command == "template-import") {
+        const int code = options.command == "template-save"
+                             ? vnhost::SaveTemplate(api, window, page, options.out, kSimulationTime)
+                             : vnhost::ImportTemplate(api, window, options.script);
         api.Destroy(window);
         return code;
     }

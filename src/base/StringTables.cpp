@@ -33,6 +33,10 @@ constexpr RegisteredTable kTables[] = {
     {"CFrmReviewMsgBox", "de", CFrmReviewMsgBoxStrings_de},
     {"CFrmHelp", "en-US", CFrmHelpStrings_en_US},
     {"CFrmHelp", "de", CFrmHelpStrings_de},
+    {"CFrmImportTemplate", "en-US", CFrmImportTemplateStrings_en_US},
+    {"CFrmImportTemplate", "de", CFrmImportTemplateStrings_de},
+    {"CFrmImportTemplatePreview", "en-US", CFrmImportTemplatePreviewStrings_en_US},
+    {"CFrmImportTemplatePreview", "de", CFrmImportTemplatePreviewStrings_de},
 };
 } // namespace
 

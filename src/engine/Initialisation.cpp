@@ -104,14 +104,7 @@ void C2DCalculation::ClearReservoir(bool automatic)
     InitialiseWell(false);
 
     RTData->bViewingTemplate = false;
-    RTData->dViewHeight = 0.0;
-    RTData->dViewZoom = 0.0;
-    RTData->dWellZoom = 1.0;
-    RTData->dViewAngle = DPOINT{45.0, 0.0, 0.0, 0};
-    RTData->dPanUpDown = 0.0;
-    RTData->dPanRightLeft = 0.0;
-    RTData->iCsGLViewType = 0;
-    RTData->bCsGLHiddenLineRemoval = false;
+    RTData->ResetView3D();
 }
 
 void C2DCalculation::InitialiseWell(bool useHostSettings)

@@ -9,6 +9,7 @@
 
 class SettingsFileReader;
 struct ReservoirShapeMemory;
+class TemplateFileReader;
 class TextFileWriter;
 
 // Reads and writes the module's files: the simulator input file, the settings
@@ -66,6 +67,33 @@ class CFileManager {
 
     // The standard shape's angle, kept from the settings file.
     double dSTDAngle = 0.0;
+
+    // --- Templates (TemplateFileWrite.cpp, TemplateFileRead.cpp) ---------------
+    // Saves the model as a template (major version 2). With bSaveDialog the
+    // user picks the file in the "Save As" dialog (false when cancelled);
+    // otherwise `path` is written. The file is replaced only by a complete
+    // template; on failure the error message is shown and false returned.
+    bool SaveTemplateFile(bool bSaveDialog, std::string path = {});
+    // The save dialog, started in TemplateFolder() (created when missing).
+    bool GetTemplateFile(std::string& path, bool bSaveDialog);
+    // The template text of the model. Throws std::runtime_error for a model
+    // whose counts lie outside its tables.
+    std::string TemplateText() const;
+    // <application data>/Korvane/Welltide/data: where users keep templates.
+    static std::string TemplateFolder();
+    // Reads a template into the model; true when it was read completely.
+    // A file that ends early or cannot be read leaves the model as described
+    // at TemplateEnd; a value that cannot be read shows the read error and
+    // puts back the initial reservoir, never a half-read model.
+    bool ReadTemplateFile(const std::string& file, int iMode);
+    bool ReadTemplateText(std::string_view text, int iMode);
+    // The major version of the last template read (0 when its first line was
+    // not a version line).
+    int TemplateVersion() const { return m_templateVersion; }
+    // The most coincident-node pairs a template carries.
+    static constexpr int kMaxTemplatePairs = 10;
+    // The full path of the template selected in the preview.
+    std::string strTemplateFileName;
 
     // --- Simulator input file (data.set, data<N>.set) -------------------------
     // WriteInterfaceFile (above) writes the whole text to a temporary file
@@ -142,6 +170,49 @@ class CFileManager {
     // A little more than the length of the model's text.
     std::size_t ExpectedTextSize() const;
 
+    // Template writer sections, in file order.
+    void CheckModelForTemplate() const;
+    void OutHeader_Template(TextFileWriter& out) const;
+    void OutGeometry_Template(TextFileWriter& out) const;
+    void OutPolygons_Template(TextFileWriter& out) const;
+    void OutInternalBoundaries_Template(TextFileWriter& out) const;
+    void OutCoincidentNodes_Template(TextFileWriter& out) const;
+    void OutWellConfiguration_Template(TextFileWriter& out) const;
+    void OutWellboreGeometry_Template(TextFileWriter& out) const;
+    void OutCompletionsData_Template(TextFileWriter& out) const;
+    void OutLayers_Template(TextFileWriter& out) const;
+    void OutPlaneCoefficients_Template(TextFileWriter& out) const;
+    void OutActiveLayerFlags_Template(TextFileWriter& out) const;
+    void OutMaterials_Template(TextFileWriter& out) const;
+    void OutLayerRefinementFlags_Template(TextFileWriter& out) const;
+    void OutConstantPressureBCs_Template(TextFileWriter& out) const;
+
+    // Template reader sections, in file order. Each throws TemplateReadEnd
+    // for a file that ends the read.
+    void InHeader_Template(TemplateFileReader& in);
+    void InGeometry_Template(TemplateFileReader& in);
+    void FitViewToTemplateNodes();
+    void InPolygons_Template(TemplateFileReader& in);
+    void InInternalBoundaries_Template(TemplateFileReader& in);
+    void CheckTemplateRegions(TemplateFileReader& in);
+    void InCoincidentNodes_Template(TemplateFileReader& in);
+    void InWellConfiguration_Template(TemplateFileReader& in);
+    void InWellboreGeometry_Template(TemplateFileReader& in);
+    void InCompletionsData_Template(TemplateFileReader& in);
+    void InLayers_Template(TemplateFileReader& in);
+    void InPlaneCoefficients_Template(TemplateFileReader& in);
+    void InPlaneNodes_Template(TemplateFileReader& in);
+    void InActiveLayerFlags_Template(TemplateFileReader& in);
+    void InMaterials_Template(TemplateFileReader& in);
+    // False when an empty radius field ends the material section.
+    bool InSubLayerMaterials_Template(TemplateFileReader& in, int subLayer);
+    void InLayerRefinementFlags_Template(TemplateFileReader& in);
+    void InConstantPressureBCs_Template(TemplateFileReader& in);
+    void FinishProcessingTemplateDefinition();
+    void TidyUpAfterReadTemplateFileError();
+    void TidyUpAfterTruncatedTemplateFile();
+    void ShowTemplateReadError() const;
+
     // Settings file reader sections, in file order. Each throws
     // SettingsReadError for a file that cannot be read and SettingsReadStop
     // for one that ends the read without a message.
@@ -181,4 +252,5 @@ class CFileManager {
     std::shared_ptr<ReservoirShapeMemory> m_shapeMemory;
     VNResData* m_vnData;
     bool m_bQuietWrites = false;
+    int m_templateVersion = 0;
 };

@@ -201,6 +201,29 @@ int32_t CFrmMain_RunEditScript(void* frm, const char* script, char* report, int3
     return code;
 }
 
+int32_t CFrmMain_SaveTemplate(void* frm, const char* path)
+{
+    int32_t written = 0;
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm != nullptr && path != nullptr && Window(frm)->SaveTemplateTo(path))
+            written = 1;
+    });
+    return written;
+}
+
+int32_t CFrmMain_ImportTemplate(void* frm, const char* path, char* report, int32_t reportSize)
+{
+    int32_t code = 1;
+    std::string text = "the template could not be imported";
+    vn::GuardHostCall(vn::kTaskFailed, [&] {
+        if (frm == nullptr || path == nullptr)
+            return;
+        code = Window(frm)->ImportTemplateFrom(path, text);
+    });
+    CopyText(text, report, reportSize);
+    return code;
+}
+
 int32_t CFrmMain_SetupBatchRun(void* /*frm*/, int32_t /*run*/, char* path, int32_t pathSize)
 {
     int32_t runs = -1;

@@ -120,6 +120,17 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // on its model and, when every line applied, saves the page as OK does.
     // Returns 0 saved, 1 refused or not saved, 2 malformed, with a report.
     int RunEditScript(const std::string& script, std::string& report);
+    // Templates (FrmMainTemplates.cpp). The menu's save asks for the file;
+    // the import asks before a drawn model is replaced, then offers the two
+    // template dialogs, and gives everything back when the user cancels.
+    void SaveTemplate();
+    void ImportTemplate();
+    // Without a user: writes the model as the template `path` (true when
+    // written), or reads the template `path` into the model as the import
+    // does and saves the page as OK does (0 saved, 1 not read or not saved,
+    // with a report).
+    bool SaveTemplateTo(const std::string& path);
+    int ImportTemplateFrom(const std::string& path, std::string& report);
 
     // --- 3D view (FrmMain3DView.cpp) ----------------------------------------
     // The "3D" button: into the 3D view (refused while a sub-layer has no

@@ -118,7 +118,7 @@ void CFrmMain::BuildToolbars()
     tBtnNodeLayerConfig = Tool(toolStrip1, "tBtnNodeLayerConfig", ToolIcon(ToolGlyph::NodeLayer),
                                "Node and Layer Configuration");
     tBtnPrint = Tool(toolStrip1, "tBtnPrint", ToolIcon(ToolGlyph::Printer), "Printer");
-    for (QAction* later : {tBtnImportTemplate, tBtnImportMap})
+    for (QAction* later : {tBtnImportMap})
         MarkNotYet(later);
 
     // 3D toolbar: shown with the 3D view only.
@@ -238,9 +238,6 @@ void CFrmMain::BuildContextMenu()
     mnuInternalNoFlow = Item(objContextMenu, "mnuInternalNoFlow", "Internal No Flow Boundaries");
     mnuSaveTemplate = Item(objContextMenu, "mnuSaveTemplate", "Save Template File");
     mnuCancel = Item(objContextMenu, "mnuCancel", "Cancel");
-
-    for (QAction* later : {mnuSaveTemplate})
-        MarkNotYet(later);
 }
 
 void CFrmMain::ConnectControls()
@@ -358,6 +355,7 @@ void CFrmMain::ConnectControls()
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
     connect(tBtnNodeLayerConfig, &QAction::triggered, this, &CFrmMain::tBtnNodeLayerConfig_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
+    connect(tBtnImportTemplate, &QAction::triggered, this, &CFrmMain::ImportTemplate);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
     connect(tBtnSelect, &QAction::triggered, this, &CFrmMain::tBtnSelect_Click);
     connect(tBtnMove, &QAction::triggered, this, &CFrmMain::tBtnMove_Click);
@@ -419,6 +417,7 @@ void CFrmMain::ConnectControls()
     connect(mnuRemoveRegions, &QAction::triggered, this, &CFrmMain::RemoveRegions);
     connect(mnuInternalNoFlow, &QAction::triggered, this, &CFrmMain::EditInternalNoFlowBoundaries);
     connect(mnuBoundaryDialog, &QAction::triggered, this, &CFrmMain::BoundaryDialog);
+    connect(mnuSaveTemplate, &QAction::triggered, this, &CFrmMain::SaveTemplate);
     connect(mnuCancel, &QAction::triggered, objContextMenu, &QMenu::hide);
     Connect3DToolbar();
 }

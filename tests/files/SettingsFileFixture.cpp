@@ -1,6 +1,7 @@
 #include "SettingsFileFixture.h"
 
 #include "DefaultHostData.h"
+#include "FileMutation.h"
 #include "session/CopyStructures.h"
 
 #include <algorithm>
@@ -125,4 +126,36 @@ std::string SettingsFileFixture::CompleteModelInconsistency() const
             if (areal.Regions[r].Nodes[k] < 0 || areal.Regions[r].Nodes[k] >= vertices)
                 return "region " + std::to_string(r) + " vertex " + std::to_string(k);
     return "";
+}
+
+SettingsFileFixture::MutationCounts
+SettingsFileFixture::ReadMutations(const std::vector<std::string>& seeds, unsigned randomSeed,
+                                   int perSeed, const std::function<bool(const std::string&)>& read,
+                                   const std::function<bool()>& complete)
+{
+    std::mt19937 random(randomSeed);
+    MutationCounts counts;
+    for (const std::string& seed : seeds) {
+        for (int i = 0; i < perSeed; ++i) {
+            const std::string text = Mutate(seed, random);
+            platform.messages.clear();
+            const bool whole = read(text);
+            std::string broken;
+            if (platform.messages.size() > 1)
+                broken = "more than one message";
+            else
+                broken = ModelOutsideItsTables();
+            if (broken.empty() && whole) {
+                broken = CompleteModelInconsistency();
+                if (broken.empty() && complete && !complete())
+                    broken = "the check of a complete read";
+            }
+            if (!broken.empty()) {
+                ADD_FAILURE() << broken << "\n" << text;
+                return counts;
+            }
+            ++(whole ? counts.complete : counts.failed);
+        }
+    }
+    return counts;
 }

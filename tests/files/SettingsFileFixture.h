@@ -4,7 +4,9 @@
 #include "session/ModuleState.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 // A fresh model with a page folder of the test's own (removed afterwards) and
 // short names for the singletons.
@@ -30,6 +32,20 @@ class SettingsFileFixture : public ModelFixture {
     // material columns, a line end beyond the nodes, a region vertex that
     // names neither a node nor a control point. "" when there is none.
     std::string CompleteModelInconsistency() const;
+
+    // Reads `perSeed` seeded mutations of every seed text (FileMutation.h)
+    // with `read`. Every read must show at most one message and leave the
+    // model's counts within its tables; a read that reports success must
+    // leave a consistent model and pass `complete` when given. Stops at the
+    // first read that breaks a rule, with the rule and the text as a test
+    // failure. Counts of complete and failed reads.
+    struct MutationCounts {
+        int complete = 0;
+        int failed = 0;
+    };
+    MutationCounts ReadMutations(const std::vector<std::string>& seeds, unsigned randomSeed,
+                                 int perSeed, const std::function<bool(const std::string&)>& read,
+                                 const std::function<bool()>& complete = {});
 
     CFileManager& files() const { return *CFrmMainStatics::objCFileManager; }
     C2DCalculation& engine() const { return *CFrmMainStatics::objC2DCalculation; }

@@ -5,8 +5,6 @@
 #include "SettingsFileFixture.h"
 #include "SmallSettingsFile.h"
 
-#include <random>
-
 namespace {
 using Options = SmallSettingsFile::Options;
 
@@ -15,77 +13,6 @@ class SettingsFileMutationTest : public SettingsFileFixture {
     SettingsFileMutationTest() : SettingsFileFixture(true) {}
 };
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start + 1));
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line;
-    return text;
-}
-
-// Values that sit at or beyond the limits a file may name.
-const char* const kTokens[] = {
-    "",      " ",    "-1",   "0",     "1",          "2",           "3",           "7",
-    "11",    "28",   "29",   "31",    "32",         "99",          "100",         "101",
-    "1000",  "1001", "1010", "1011",  "2147483647", "-2147483648", "99999999999", "abc",
-    "1e308", "nan",  "1 2",  "1 2 3", "0 1 2 3 ",   "V4.0",        "V2.6b",       "#"};
-
-std::string Mutate(const std::string& seed, std::mt19937& random)
-{
-    std::vector<std::string> lines = SplitLines(seed);
-    auto pick = [&random](std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
-    const int steps = 1 + static_cast<int>(pick(3));
-    for (int step = 0; step < steps && !lines.empty(); ++step) {
-        const std::size_t at = pick(lines.size());
-        switch (pick(7)) {
-        case 0: // a line replaced by a value at a limit
-            lines[at] = std::string(kTokens[pick(std::size(kTokens))]) + "\r\n";
-            break;
-        case 1: // a line lost
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
-            break;
-        case 2: // a line twice
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
-            break;
-        case 3: { // the file cut off
-            std::string text = Join(lines);
-            text.resize(pick(text.size() + 1));
-            lines = SplitLines(text);
-            break;
-        }
-        case 4: { // one byte changed
-            std::string& line = lines[at];
-            line[pick(line.size())] = static_cast<char>(pick(256));
-            break;
-        }
-        case 5: // two lines swapped
-            std::swap(lines[at], lines[pick(lines.size())]);
-            break;
-        default: { // a number grown or negated
-            std::string& line = lines[at];
-            line.insert(0, pick(2) == 0 ? "-" : "9");
-            break;
-        }
-        }
-    }
-    return Join(lines);
-}
 } // namespace
 
 TEST_F(SettingsFileMutationTest, EveryMutationIsReadSafely)
@@ -104,27 +31,11 @@ TEST_F(SettingsFileMutationTest, EveryMutationIsReadSafely)
     for (const std::string& seed : seeds)
         ASSERT_GT(seed.size(), 100u);
 
-    std::mt19937 random(20240611);
-    constexpr int kMutationsPerSeed = 500;
-    int complete = 0;
-    int failed = 0;
-    for (const std::string& seed : seeds) {
-        for (int i = 0; i < kMutationsPerSeed; ++i) {
-            const std::string text = Mutate(seed, random);
-            platform.messages.clear();
-            const bool read = files().ReadVoronelIniText(text);
-            ASSERT_LE(platform.messages.size(), 1u) << text;
-            ASSERT_EQ(ModelOutsideItsTables(), "") << text;
-            if (read) {
-                ++complete;
-                ASSERT_EQ(CompleteModelInconsistency(), "") << text;
-                ASSERT_TRUE(rt().bVoronelDataValid);
-            } else {
-                ++failed;
-            }
-        }
-    }
+    const MutationCounts counts = ReadMutations(
+        seeds, 20240611, 500,
+        [this](const std::string& text) { return files().ReadVoronelIniText(text); },
+        [this] { return rt().bVoronelDataValid; });
     // The mutations reach both outcomes in numbers.
-    EXPECT_GT(complete, 100);
-    EXPECT_GT(failed, 100);
+    EXPECT_GT(counts.complete, 100);
+    EXPECT_GT(counts.failed, 100);
 }

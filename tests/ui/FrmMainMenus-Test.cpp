@@ -92,7 +92,7 @@ TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
 {
     Outline({{0, 0}, {100, 0}, {100, 100}}, true);
     OpenMenu();
-    for (const char* name : {"mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap"}) {
+    for (const char* name : {"tBtnImportMap"}) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
         EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
     }

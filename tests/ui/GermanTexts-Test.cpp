@@ -8,6 +8,8 @@
 #include "base/UnitConversion.h"
 #include "ui/CFrmBoundaryParamaterConfig.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmImportTemplate.h"
+#include "ui/CFrmImportTemplatePreview.h"
 #include "ui/CFrmInternalNoFlow.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CFrmRadialConfiguration.h"
@@ -41,6 +43,7 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
         for (const char* table :
              {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", "CFrmRadialConfiguration",
               "CFrmInternalNoFlow", "CFrmBoundaryParamaterConfig", "CFrmNodeLayerConfig",
+              "CFrmImportTemplate", "CFrmImportTemplatePreview",
               CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
@@ -214,4 +217,26 @@ TEST_F(GermanTextsTest, TheNodeLayerWindowShowsGermanTextsAndNumbers)
     EXPECT_TRUE(InGermanTable(grid->index(1, 5).data().toString()));
     const std::vector<std::string> english = NotGerman(dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheTemplateDialogsShowGermanTexts)
+{
+    CFrmImportTemplate choice(rt(), window.get());
+    choice.show();
+    QApplication::processEvents();
+    EXPECT_EQ(choice.windowTitle(), "Vorlagen importieren");
+    std::vector<std::string> english = NotGerman(&choice);
+    EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+
+    for (int source : {CFrmImportTemplate::kStandardLibrary, CFrmImportTemplate::kUserTemplates}) {
+        CFrmImportTemplatePreview preview(engine(), *CFrmMainStatics::objCFileManager, source,
+                                          window.get());
+        preview.show();
+        QApplication::processEvents();
+        EXPECT_EQ(preview.windowTitle(), source == CFrmImportTemplate::kStandardLibrary
+                                             ? "Standardvorlage importieren"
+                                             : "Benutzervorlage importieren");
+        english = NotGerman(&preview);
+        EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+    }
 }

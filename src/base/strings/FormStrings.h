@@ -27,4 +27,8 @@ const StringTable& CFrmReviewMsgBoxStrings_en_US();
 const StringTable& CFrmReviewMsgBoxStrings_de();
 const StringTable& CFrmHelpStrings_en_US();
 const StringTable& CFrmHelpStrings_de();
+const StringTable& CFrmImportTemplateStrings_en_US();
+const StringTable& CFrmImportTemplateStrings_de();
+const StringTable& CFrmImportTemplatePreviewStrings_en_US();
+const StringTable& CFrmImportTemplatePreviewStrings_de();
 } // namespace vn

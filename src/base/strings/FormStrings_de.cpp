@@ -288,4 +288,30 @@ const StringTable& CFrmHelpStrings_de()
     };
     return table;
 }
+const StringTable& CFrmImportTemplateStrings_de()
+{
+    static const StringTable table{
+        {"CFrmImportTemplate.Text", "Vorlagen importieren"},
+        {"rbStandard.Text", "Aus der Standard-Vorlagenbibliothek importieren"},
+        {"rbUser.Text", "Aus Benutzervorlagen importieren"},
+        {"btnOK.Text", "&OK"},
+        {"btnCancel.Text", "Abb&rechen"},
+    };
+    return table;
+}
+
+// The window's title depends on the templates it shows: the message table
+// holds both.
+const StringTable& CFrmImportTemplatePreviewStrings_de()
+{
+    static const StringTable table{
+        {"lblReservoirType.Text", "Reservoirtyp"},
+        {"lblTemplates.Text", "Vorlage auswählen"},
+        {"btnBrowse.Text", "&Durchsuchen"},
+        {"btnCancel.Text", "Abb&rechen"},
+        {"btnHelp.Text", "&Hilfe"},
+        {"btnImport.Text", "&Importieren"},
+    };
+    return table;
+}
 } // namespace vn

@@ -296,4 +296,30 @@ const StringTable& CFrmHelpStrings_en_US()
     };
     return table;
 }
+const StringTable& CFrmImportTemplateStrings_en_US()
+{
+    static const StringTable table{
+        {"CFrmImportTemplate.Text", "Import Templates"},
+        {"rbStandard.Text", "Import from Standard Template Library"},
+        {"rbUser.Text", "Import from User Templates"},
+        {"btnOK.Text", "&OK"},
+        {"btnCancel.Text", "&Cancel"},
+    };
+    return table;
+}
+
+// The window's title depends on the templates it shows: the message table
+// holds both.
+const StringTable& CFrmImportTemplatePreviewStrings_en_US()
+{
+    static const StringTable table{
+        {"lblReservoirType.Text", "Reservoir Type"},
+        {"lblTemplates.Text", "Select a template"},
+        {"btnBrowse.Text", "&Browse"},
+        {"btnCancel.Text", "&Cancel"},
+        {"btnHelp.Text", "&Help"},
+        {"btnImport.Text", "&Import"},
+    };
+    return table;
+}
 } // namespace vn

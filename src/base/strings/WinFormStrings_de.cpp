@@ -72,6 +72,9 @@ const StringTable& WinFormStrings_de()
          "nicht überschreibt."},
         {"ST_ERROR_TEMP4", "Beim Lesen der Vorlagendatei ist ein Fehler aufgetreten."},
         {"ST_ERROR_TEMP5", "Beim Speichern der WTD-Datei ist ein Fehler aufgetreten."},
+        {"ST_ERROR_SAVE_TEMPLATE", "Beim Speichern der Vorlagendatei ist ein Fehler aufgetreten."},
+        {"ST_TEMPLATE_STANDARD", "Standardvorlage importieren"},
+        {"ST_TEMPLATE_USER", "Benutzervorlage importieren"},
         {"ST_ERROR_TEMP6", "Bei der Ausführung der Aufgabe ist ein Fehler aufgetreten"},
         {"ST_ERROR_NO_PAGE_FOLDER",
          "Es wurde kein Seitenordner angegeben, daher wurde keine Datei geschrieben. Das "

@@ -78,6 +78,9 @@ const StringTable& WinFormStrings_en_US()
          "The file has been kept unchanged as {0}, so that saving the model does not lose it."},
         {"ST_ERROR_TEMP4", "An error occured while reading template file."},
         {"ST_ERROR_TEMP5", "An error occurred while saving wtd file."},
+        {"ST_ERROR_SAVE_TEMPLATE", "An error occurred while saving template file."},
+        {"ST_TEMPLATE_STANDARD", "Import Standard Template"},
+        {"ST_TEMPLATE_USER", "Import User Template"},
         {"ST_ERROR_TEMP6", "An error occurred while performing the task"},
         {"ST_ERROR_NO_PAGE_FOLDER",
          "No page folder has been given, so no file was written. The host must set the page "

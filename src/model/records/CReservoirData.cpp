@@ -40,6 +40,28 @@ const std::array<uint32_t, vn::kPaletteSize> CReservoirData::ColorArray = MakePa
 
 CReservoirData::CReservoirData() : resManager(CResourceManager::kWinFormStrings) {}
 
+void CReservoirData::SetExtents(double xMin, double xMax, double yMin, double yMax)
+{
+    dXMin = xMin;
+    dXMax = xMax;
+    dYMin = yMin;
+    dYMax = yMax;
+    dXDistance = xMax - xMin;
+    dYDistance = yMax - yMin;
+}
+
+void CReservoirData::ResetView3D()
+{
+    dViewHeight = 0.0;
+    dViewZoom = 0.0;
+    dWellZoom = 1.0;
+    dViewAngle = DPOINT{45.0, 0.0, 0.0, 0};
+    dPanUpDown = 0.0;
+    dPanRightLeft = 0.0;
+    iCsGLViewType = 0;
+    bCsGLHiddenLineRemoval = false;
+}
+
 void CReservoirData::Delete_ControlPoint(int line, VNResData& model)
 {
     auto& lines = model.ResGeometry.ArealConfig.Lines;

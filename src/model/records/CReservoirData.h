@@ -96,6 +96,9 @@ class CReservoirData {
     int32_t iAlphaBlending = 200;
 
     // World window
+    // The world extents of the plan view, as the settings file keeps them,
+    // and their widths.
+    void SetExtents(double xMin, double xMax, double yMin, double yMax);
     double dXMin = -2000.0;
     double dXMax = 2000.0;
     double dYMin = -1000.0;
@@ -208,6 +211,9 @@ class CReservoirData {
     int32_t iVoronelVersion = 0;
 
     // 3D view
+    // The 3D view's defaults: seen from 45 degrees, no zoom, pan or height,
+    // hidden lines shown.
+    void ResetView3D();
     bool bElevation = false;
     DPOINT dViewAngle{45.0, 0.0, 0.0, 0};
     double dViewZoom = 0.0;

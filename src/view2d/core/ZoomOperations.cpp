@@ -21,16 +21,6 @@ void SetRectangle(DRECT& r, double left, double right, double bottom, double top
     r.top = top;
 }
 
-// The world extents of the plan view, as the settings file keeps them.
-void SetExtents(CReservoirData& rt, double xMin, double xMax, double yMin, double yMax)
-{
-    rt.dXMin = xMin;
-    rt.dXMax = xMax;
-    rt.dYMin = yMin;
-    rt.dYMax = yMax;
-    rt.dXDistance = xMax - xMin;
-    rt.dYDistance = yMax - yMin;
-}
 } // namespace
 
 void CViewWindow::ZoomExtents()
@@ -68,7 +58,7 @@ void CViewWindow::ZoomExtents()
     const double halfW = (xMax - xMin) * kExtentsMargin / 2.0;
     const double halfH = (yMax - yMin) * kExtentsMargin / 2.0;
     SetRectangle(rCurrentZoomRectangle, cx - halfW, cx + halfW, cy - halfH, cy + halfH);
-    SetExtents(*RTData, xMin, xMax, yMin, yMax);
+    RTData->SetExtents(xMin, xMax, yMin, yMax);
 }
 
 void CViewWindow::ResetGraph()
@@ -99,7 +89,7 @@ void CViewWindow::ResetReservoirScaleNew()
     const double yDistance = kDefaultWorldWidth * heightPerWidth;
     SetRectangle(rCurrentZoomRectangle, -xDistance / 2.0, xDistance / 2.0, -yDistance / 2.0,
                  yDistance / 2.0);
-    SetExtents(*RTData, -xDistance / 2.0, xDistance / 2.0, -yDistance / 2.0, yDistance / 2.0);
+    RTData->SetExtents(-xDistance / 2.0, xDistance / 2.0, -yDistance / 2.0, yDistance / 2.0);
 }
 
 void CViewWindow::ZoomGraph()
@@ -126,7 +116,7 @@ void CViewWindow::ZoomGraph()
     // A drag smaller than one world unit either way changes nothing.
     if (right - left > kMinimumZoomBox && top - bottom > kMinimumZoomBox) {
         SetRectangle(rCurrentZoomRectangle, left, right, bottom, top);
-        SetExtents(rt, left, right, bottom, top);
+        rt.SetExtents(left, right, bottom, top);
     }
     rt.bMapRedo = true;
     rt.bZooming = false;
@@ -167,7 +157,7 @@ void CViewWindow::ZoomToEntryPoint()
     const double y = VNData->WellConfig.dYPosition;
     SetRectangle(rCurrentZoomRectangle, x - side / 2.0, x + side / 2.0, y - side / 2.0,
                  y + side / 2.0);
-    SetExtents(*RTData, x - side / 2.0, x + side / 2.0, y - side / 2.0, y + side / 2.0);
+    RTData->SetExtents(x - side / 2.0, x + side / 2.0, y - side / 2.0, y + side / 2.0);
     RTData->bMapRedo = true;
 }
 
@@ -191,7 +181,7 @@ void CViewWindow::ZoomToExitPoint()
     const double y = well.dYPositionExit;
     SetRectangle(rCurrentZoomRectangle, x - side / 2.0, x + side / 2.0, y - side / 2.0,
                  y + side / 2.0);
-    SetExtents(*RTData, x - side / 2.0, x + side / 2.0, y - side / 2.0, y + side / 2.0);
+    RTData->SetExtents(x - side / 2.0, x + side / 2.0, y - side / 2.0, y + side / 2.0);
 }
 
 void CViewWindow::PanZoomRectangle(int iDX, int iDY)
