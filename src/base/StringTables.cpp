@@ -31,6 +31,10 @@ constexpr RegisteredTable kTables[] = {
     {"CFrmModelScale", "de", CFrmModelScaleStrings_de},
     {"CFrmReviewMsgBox", "en-US", CFrmReviewMsgBoxStrings_en_US},
     {"CFrmReviewMsgBox", "de", CFrmReviewMsgBoxStrings_de},
+    {"CFrmMapCoordinates", "en-US", CFrmMapCoordinatesStrings_en_US},
+    {"CFrmMapCoordinates", "de", CFrmMapCoordinatesStrings_de},
+    {"BMPOptions", "en-US", BMPOptionsStrings_en_US},
+    {"BMPOptions", "de", BMPOptionsStrings_de},
     {"CFrmHelp", "en-US", CFrmHelpStrings_en_US},
     {"CFrmHelp", "de", CFrmHelpStrings_de},
 };

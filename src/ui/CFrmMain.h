@@ -7,13 +7,16 @@
 #include "base/StringTables.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <string>
 #include <string_view>
 
 class CDrawingPanel;
+class CFrmMapCoordinates;
 class CFrmModelScale;
+class CFrmReviewMsgBox;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -114,6 +117,25 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     int iCurrentHelpid() const { return m_iCurrentHelpid; }
     int iFormClosing() const { return m_iFormClosing; }
     int iLastSelectedTab() const { return m_iLastSelectedTab; }
+
+    // --- Map backdrop (FrmMainMap.cpp) ------------------------------------------
+    // The map calibration gesture: a left double click at a panel pixel while
+    // an imported map awaits its georeference. The coordinates dialog takes
+    // the point; after the second one the view shows the georeferenced map.
+    void MapCalibrationDoubleClick(int x, int y);
+    // Asks for an image file and makes it the map awaiting its georeference.
+    // A file that cannot be read is reported and leaves the map as it was.
+    void ImportMapImage();
+    // The import button: the map options with a map loaded, else an import.
+    void tBtnImportImage_Click();
+    // A new hint box on how to georeference, at the window's centre offset by
+    // 30 pixels; the previous one closes.
+    void OpenCFrmReviewMsgBox();
+    void CloseCFrmReviewMsgBox();
+    // The coordinates dialog of the gesture (made at the first double click
+    // after an import) and the hint box while it is open; null otherwise.
+    CFrmMapCoordinates* MapCoordinatesDialog() const { return m_frmMapCoordinates; }
+    CFrmReviewMsgBox* ReviewMsgBox() const;
 
   protected:
     // Cancel and Escape.
@@ -247,9 +269,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // "Boundary Dialog": the boundary conditions dialog, then the node and
     // layer window and the panel are refreshed.
     void BoundaryDialog();
-    // The map calibration gesture: a left double click at a panel pixel while
-    // an imported map awaits its georeference.
-    void MapCalibrationDoubleClick(int x, int y);
 
     // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
     // Step back or forward through the undo ring and show the result.
@@ -262,6 +281,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void EnableUndoButtons();
 
     // --- Controls ----------------------------------------------------------
+    CFrmMapCoordinates* m_frmMapCoordinates = nullptr;
+    QPointer<CFrmReviewMsgBox> m_frmReviewMsgBox;
     CDrawingPanel* m_drawingPanel = nullptr;
     CFrmModelScale* m_frmModelScale = nullptr;
     QPushButton* btnOK = nullptr;

@@ -51,8 +51,3 @@ void OpenBoundaryConditionsDialog()
     DialogNotBuiltYet("ST_FEATURE_BOUNDARY_DIALOG");
 }
 } // namespace vn::ui
-
-void CFrmMain::MapCalibrationDoubleClick(int, int)
-{
-    vn::NotBuiltYet("The map calibration gesture", "the click was ignored");
-}

@@ -117,7 +117,7 @@ void CFrmMain::BuildToolbars()
     tBtnNodeLayerConfig = Tool(toolStrip1, "tBtnNodeLayerConfig", ToolIcon(ToolGlyph::NodeLayer),
                                "Node and Layer Configuration");
     tBtnPrint = Tool(toolStrip1, "tBtnPrint", ToolIcon(ToolGlyph::Printer), "Printer");
-    for (QAction* later : {tBtnImportTemplate, tBtnImportMap, tBtnNodeLayerConfig})
+    for (QAction* later : {tBtnImportTemplate, tBtnNodeLayerConfig})
         MarkNotYet(later);
 
     // 3D toolbar: shown with the 3D view only.
@@ -358,6 +358,7 @@ void CFrmMain::ConnectControls()
         connect(tBtnShapes[i], &QAction::triggered, this,
                 [this, i] { StandardShapeButtonEvent(static_cast<int>(i) + 1); });
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
+    connect(tBtnImportMap, &QAction::triggered, this, &CFrmMain::tBtnImportImage_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
     connect(tBtnUndo, &QAction::triggered, this, &CFrmMain::btnUndo_Click);

@@ -92,10 +92,9 @@ TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
 {
     Outline({{0, 0}, {100, 0}, {100, 100}}, true);
     OpenMenu();
-    for (const char* name :
-         {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved", "mnuHiddenLinesShown",
-          "mnuBoundaryDialog", "mnuSaveTemplate", "tBtnImportTemplate", "tBtnImportMap",
-          "tBtnNodeLayerConfig", "tBtn3DZoomIn"}) {
+    for (const char* name : {"mnuTransparent", "mnuOpaque", "mnuHiddenLinesRemoved",
+                             "mnuHiddenLinesShown", "mnuBoundaryDialog", "mnuSaveTemplate",
+                             "tBtnImportTemplate", "tBtnNodeLayerConfig", "tBtn3DZoomIn"}) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
         EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
     }

@@ -6,9 +6,12 @@
 #include "base/NumberText.h"
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
+#include "ui/BMPOptions.h"
 #include "ui/CFrmHelp.h"
+#include "ui/CFrmMapCoordinates.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
+#include "ui/CFrmReviewMsgBox.h"
 #include "ui/ControlText.h"
 
 #include <QMenu>
@@ -33,7 +36,8 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
     {
         const std::string wanted = text.toStdString();
         for (const char* table : {"CFrmMain", "CFrmHelp", "CFrmRegionDelete",
-                                  "CFrmRadialConfiguration", CResourceManager::kWinFormStrings}) {
+                                  "CFrmRadialConfiguration", "CFrmMapCoordinates", "BMPOptions",
+                                  "CFrmReviewMsgBox", CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -157,4 +161,24 @@ TEST_F(GermanTextsTest, TheRadialRegionDialogShowsGermanTexts)
     EXPECT_EQ(dialog.txtRadialRegion->text(), "12,5");
     const std::vector<std::string> english = NotGerman(&dialog);
     EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+}
+
+TEST_F(GermanTextsTest, TheMapDialogsShowGermanTexts)
+{
+    CFrmMapCoordinates coordinates(engine(), window.get());
+    BMPOptions options(engine(), BMPOptions::Actions{}, window.get());
+    CFrmReviewMsgBox review(window.get());
+    const std::pair<QDialog*, QString> dialogs[] = {
+        {&coordinates, "UTM-Koordinaten eingeben"},
+        {&options, "Kartenoptionen"},
+        {&review, "Ferrowen - Kartenskalierung"},
+    };
+    for (const auto& [dialog, caption] : dialogs) {
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->windowTitle(), caption);
+        const std::vector<std::string> english = NotGerman(dialog);
+        EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+        dialog->hide();
+    }
 }

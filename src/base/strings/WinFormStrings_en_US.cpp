@@ -108,6 +108,9 @@ const StringTable& WinFormStrings_en_US()
         {"ST_LINE_SEPARATOR", "========================================================="},
         {"ST_MAP_COORDINATES",
          "Please enter 2 different points that represent the map coordinates."},
+        {"ST_MAP_DIFFERENT_POINT", "You must click on a different point (and not in a line "
+                                   "vertically or horizontally)."},
+        {"ST_MAP_NOT_READ", "The map image {0} could not be read. The map was not changed."},
         {"ST_MATPROPS_ERR1", "Error in at least one of the regions in  sub-layer {0}."},
         {"ST_MAT_PROPS", "Material Properties"},
         {"ST_MAX_REGIONS", "You have reached the maximum number of regions ({0})."},
