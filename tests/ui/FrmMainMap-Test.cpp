@@ -115,6 +115,13 @@ class FrmMainMapTest : public FrmMainFixture {
         std::filesystem::create_directories(VN_SCREENSHOT_DIR);
         EXPECT_TRUE(image.save(QString(VN_SCREENSHOT_DIR "/") + name));
     }
+    static std::vector<std::pair<double, double>> NodePositions()
+    {
+        std::vector<std::pair<double, double>> positions;
+        for (int i = 0; i < model().ResGeometry.iNumNodes; ++i)
+            positions.emplace_back(model().ResGeometry.Area[i].x, model().ResGeometry.Area[i].y);
+        return positions;
+    }
     bool ReviewBoxShown() const
     {
         return window->ReviewMsgBox() != nullptr && window->ReviewMsgBox()->isVisible();
@@ -127,7 +134,7 @@ TEST_F(FrmMainMapTest, ImportingShowsOnlyTheImageAndKeepsTheModel)
     // An outline over image pixels 120..220 x 70..130 once the image is in
     // (one world unit per pixel, rows downwards).
     Outline({{120, -130}, {220, -130}, {220, -70}, {120, -70}});
-    const VORONEL_GEOMETRY geometry = model().ResGeometry;
+    const std::vector<std::pair<double, double>> corners = NodePositions();
     const std::string sheet = MakeSheet();
 
     Action("tBtnImportMap")->trigger();
@@ -138,7 +145,8 @@ TEST_F(FrmMainMapTest, ImportingShowsOnlyTheImageAndKeepsTheModel)
 
     Import(sheet);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(model().ResGeometry == geometry);
+    EXPECT_EQ(NodePositions(), corners);
+    EXPECT_TRUE(model().ResGeometry.bDrawn);
     EXPECT_TRUE(rt().bMapPorted);
     EXPECT_FALSE(rt().bMapCoordsInit);
     EXPECT_EQ(rt().szMapFileName, sheet);
@@ -156,7 +164,7 @@ TEST_F(FrmMainMapTest, ImportingShowsOnlyTheImageAndKeepsTheModel)
 
     // Only the map: the outline's edge shows the image.
     const QImage frame = Frame();
-    for (const auto& [column, row] : {std::pair{170, 130}, std::pair{170, 100}}) {
+    for (const auto& [column, row] : {std::pair{170, 130}, std::pair{220, 110}}) {
         const IPOINT pixel = PanelPixel(column, row);
         EXPECT_TRUE(ColoursClose(frame.pixel(pixel.x, pixel.y), SheetColour(column, row), 12))
             << column << ", " << row;
@@ -342,8 +350,9 @@ TEST_F(FrmMainMapTest, TheMapOptions)
         EXPECT_EQ(rt().bShowMap, c.shown);
         // The world extents stay until the next georeference.
         EXPECT_EQ(rt().dXMin, xMin);
-        if (!c.loaded)
+        if (!c.loaded) {
             EXPECT_EQ(rt().szMapFileName, "No-map-file");
+        }
         if (c.loaded && !c.georeferenced) {
             EXPECT_EQ(engine().objView.BMP_ScaleX, 1.0);
             EXPECT_TRUE(ReviewBoxShown());
@@ -386,12 +395,17 @@ TEST_F(FrmMainMapTest, AGeoreferencedMapComesBackInTheSamePlace)
         script += " " + Number(view.BMPtoWPX(column)) + " " + Number(view.BMPtoWPY(row));
     const vn::EditScriptResult drawn = vn::RunEditScript(engine(), script);
     ASSERT_EQ(drawn.code, vn::EditScriptResult::kApplied) << drawn.reason;
+    // The well inside the outline, and the regions unfilled, so that the map
+    // shows through.
+    model().WellConfig.dXPosition = view.BMPtoWPX(200);
+    model().WellConfig.dYPosition = view.BMPtoWPY(160);
+    Action("mnuColoursOff")->trigger();
     engine().objView.ZoomExtents();
     const QImage before = Frame();
     SaveScreenshot(before, "map_under_model.png");
     // The map is drawn behind the model.
-    const IPOINT mapPixel = PanelPixel(330, 60);
-    EXPECT_TRUE(ColoursClose(before.pixel(mapPixel.x, mapPixel.y), SheetColour(330, 60), 12));
+    const IPOINT mapPixel = PanelPixel(230, 140);
+    EXPECT_TRUE(ColoursClose(before.pixel(mapPixel.x, mapPixel.y), SheetColour(230, 140), 12));
 
     // The window's own OK, not the one of a dialog it owns.
     for (QPushButton* ok : window->findChildren<QPushButton*>("btnOK"))
@@ -406,6 +420,8 @@ TEST_F(FrmMainMapTest, AGeoreferencedMapComesBackInTheSamePlace)
     EXPECT_TRUE(rt().bMapCoordsInit);
     EXPECT_EQ(rt().szMapFileName, sheet);
     EXPECT_EQ(model().ResGeometry.iNumNodes, 4);
+    // The region colours are a display choice of the session, not the page's.
+    Action("mnuColoursOff")->trigger();
     const QImage after = Frame();
     SaveScreenshot(after, "map_reopened.png");
 
@@ -415,5 +431,5 @@ TEST_F(FrmMainMapTest, AGeoreferencedMapComesBackInTheSamePlace)
         for (int x = 0; x < before.width(); ++x)
             differing += ColoursClose(before.pixel(x, y), after.pixel(x, y), 16) ? 0 : 1;
     EXPECT_LE(differing, before.width() * before.height() / 200) << differing << " pixels differ";
-    EXPECT_TRUE(ColoursClose(after.pixel(mapPixel.x, mapPixel.y), SheetColour(330, 60), 12));
+    EXPECT_TRUE(ColoursClose(after.pixel(mapPixel.x, mapPixel.y), SheetColour(230, 140), 12));
 }

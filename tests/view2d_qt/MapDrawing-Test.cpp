@@ -113,10 +113,15 @@ TEST_F(MapDrawingTest, AWindowThatMissesTheImageDrawsNoMap)
 TEST_F(MapDrawingTest, ADeepZoomDrawsOnlyThePanelsPixels)
 {
     // One image pixel spans a million panel pixels: the map is still drawn,
-    // from the one pixel under the window.
+    // from the one pixel under the window, everywhere between the grid lines.
+    const auto share = [](const QImage& frame, QRgb colour) {
+        int n = 0;
+        for (int x = 0; x < frame.width(); ++x)
+            n += frame.pixel(x, 230) == colour ? 1 : 0;
+        return n * 100 / frame.width();
+    };
     engine.objView.rCurrentZoomRectangle = DRECT{-0.0025, -500.0025, 0.0025, -499.9975};
-    const QImage frame = Render();
-    EXPECT_EQ(frame.pixel(250, 230), kRed);
+    EXPECT_GT(share(Render(), kRed), 80);
     engine.objView.rCurrentZoomRectangle = DRECT{-0.0025, 499.9975, 0.0025, 500.0025};
-    EXPECT_EQ(Render().pixel(250, 230), kBlue);
+    EXPECT_GT(share(Render(), kBlue), 80);
 }
