@@ -112,6 +112,8 @@ class CPlanViewRenderer {
         QPoint origin;
     };
     void ScaleMapPortion(const std::shared_ptr<const MapBitmap>& bitmap);
+    // Releases what was made from a map that is gone.
+    void ForgetMap();
 
     // A node label drawn once: its frame, white box and number.
     struct LabelImage {
@@ -169,4 +171,7 @@ class CPlanViewRenderer {
     std::unordered_map<std::string, QStaticText> m_axisLabels;
     int m_textDpi = 0;
     ScaledMap m_map;
+    // The map image converted for drawing, and the image it was made from.
+    QImage m_mapSource;
+    std::shared_ptr<const MapBitmap> m_mapSourceOf;
 };

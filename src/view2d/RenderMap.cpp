@@ -67,8 +67,24 @@ void CPlanViewRenderer::ScaleMapPortion(const std::shared_ptr<const MapBitmap>& 
         return;
     m_map.scaled.fill(Qt::transparent);
     m_map.origin = shown.topLeft();
+    // The image in the painter's own pixel format, made once per image: a
+    // scaled drawing from it needs no conversion of every pixel fetched.
+    if (m_mapSourceOf != bitmap) {
+        m_mapSource = WrapMapBitmap(*bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_mapSourceOf = bitmap;
+    }
     QPainter scaler(&m_map.scaled);
-    scaler.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Enlarged pixels are interpolated; a reduction takes the nearest pixel,
+    // which is as sharp and keeps a change of the view quick on large maps.
+    const bool enlarging = target.width() >= source.width() && target.height() >= source.height();
+    scaler.setRenderHint(QPainter::SmoothPixmapTransform, enlarging);
     scaler.translate(-shown.topLeft());
-    scaler.drawImage(QRectF(target), WrapMapBitmap(*bitmap), QRectF(source));
+    scaler.drawImage(QRectF(target), m_mapSource, QRectF(source));
+}
+
+void CPlanViewRenderer::ForgetMap()
+{
+    m_map = ScaledMap{};
+    m_mapSource = QImage();
+    m_mapSourceOf.reset();
 }

@@ -161,6 +161,7 @@ TEST_F(FrmMainMapTest, ImportingShowsOnlyTheImageAndKeepsTheModel)
     const QRect main = window->frameGeometry();
     EXPECT_EQ(box->x(), main.left() + (main.width() / 2 - box->width() / 2) + 30);
     EXPECT_EQ(box->y(), main.top() + (main.height() / 2 - box->height() / 2) + 30);
+    SaveScreenshot(box->grab().toImage(), "map_scaling_hint.png");
 
     // Only the map: the outline's edge shows the image.
     const QImage frame = Frame();
