@@ -3,7 +3,6 @@
 #include "base/MessageTable.h"
 #include "base/NotBuiltYet.h"
 #include "base/Platform.h"
-#include "ui/CFrmMain.h"
 
 namespace vn::ui {
 namespace {
