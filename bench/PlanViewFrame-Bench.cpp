@@ -1,7 +1,8 @@
 // Times one full plan-view frame of the largest model (99 regions, 1000
 // nodes, 356 internal lines of which 178 carry control points) into a
 // 1280 x 800 buffer, next to a bare QPainter fill and outline of the same
-// region polygons on the same buffer size.
+// region polygons on the same buffer size, and the same frame with a
+// georeferenced 4000 x 2500 map under the model.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
 #include "TestPanel.h"
@@ -79,6 +80,40 @@ void Configure(benchmark::internal::Benchmark* b)
         });
 }
 
+// A georeferenced 4000 x 2500 map with some detail under the model,
+// covering its extents and a margin; hidden until a benchmark shows it.
+void AddMap(Scene& scene)
+{
+    constexpr int kMapWidth = 4000;
+    constexpr int kMapHeight = 2500;
+    CReservoirData& rt = *CFrmMainStatics::RTData;
+    if (rt.objMapBitmap)
+        return;
+    MapBitmap map;
+    map.width = kMapWidth;
+    map.height = kMapHeight;
+    map.pixels.resize(static_cast<std::size_t>(kMapWidth) * kMapHeight);
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x)
+            map.pixels[static_cast<std::size_t>(y) * kMapWidth + x] =
+                0xFF000000u | static_cast<uint32_t>((x * 7) & 0xFF) << 16 |
+                static_cast<uint32_t>((y * 5) & 0xFF) << 8 | static_cast<uint32_t>((x ^ y) & 0xFF);
+    rt.lMapWidth = kMapWidth;
+    rt.lMapHeight = kMapHeight;
+    rt.objMapBitmap = std::make_shared<const MapBitmap>(std::move(map));
+    CViewWindow& view = scene.engine->objView;
+    const DRECT& zoom = view.rCurrentZoomRectangle;
+    const double width = (zoom.right - zoom.left) * 1.2;
+    const double height = (zoom.top - zoom.bottom) * 1.2;
+    view.BMP_ScaleX = width / kMapWidth;
+    view.BMP_ScaleY = height / kMapHeight;
+    view.BMP_WOriginX = (zoom.left + zoom.right - width) / 2.0;
+    view.BMP_WOriginY = (zoom.bottom + zoom.top + height) / 2.0;
+    rt.bMapPorted = true;
+    rt.bMapCoordsInit = true;
+    rt.bUsingMap = true;
+}
+
 QImage FrameImage()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -139,6 +174,36 @@ static void BM_PlanViewRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlanViewRepaint)->Apply(Configure);
+
+// Full frames with the map shown or hidden. With `pan`, the window moves by
+// one pixel to and fro before every frame, so that the visible part of the
+// map is scaled again each time; without, the part scaled once is reused.
+static void MapFrames(benchmark::State& state, bool showMap, bool pan)
+{
+    Scene& scene = TheScene();
+    AddMap(scene);
+    CFrmMainStatics::RTData->bShowMap = showMap;
+    CViewWindow& view = scene.engine->objView;
+    const double step = view.DLength2WLengthX(1);
+    QImage buffer = FrameImage();
+    double direction = 1.0;
+    for (auto _ : state) {
+        if (pan) {
+            view.rCurrentZoomRectangle.left += direction * step;
+            view.rCurrentZoomRectangle.right += direction * step;
+            direction = -direction;
+        }
+        view.PreparePaint();
+        QPainter painter(&buffer);
+        scene.renderer->DrawStandardPicture(painter);
+        painter.end();
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+    CFrmMainStatics::RTData->bShowMap = false;
+}
+BENCHMARK_CAPTURE(MapFrames, WithMap, true, false)->Apply(Configure);
+BENCHMARK_CAPTURE(MapFrames, WithoutMapPanning, false, true)->Apply(Configure);
+BENCHMARK_CAPTURE(MapFrames, WithMapPanning, true, true)->Apply(Configure);
 
 int main(int argc, char** argv)
 {

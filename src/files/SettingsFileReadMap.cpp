@@ -10,8 +10,6 @@
 
 namespace {
 constexpr const char* kMissingMapTitle = "Missing Map file : ";
-constexpr const char* kMapFilter =
-    "JPEG File(*.jpg);;GIF File(*.gif);;Dib FIle(*.bmp);;TIFF File(*.tif)";
 
 bool FileExists(const std::string& path)
 {
@@ -63,7 +61,7 @@ bool CFileManager::ReadInMapFile(SettingsFileReader& in)
     const std::filesystem::path stored(rt.szMapFileName);
     vn::FileDialogRequest request;
     request.title = kMissingMapTitle + rt.szMapFileName;
-    request.filter = kMapFilter;
+    request.filter = vn::kMapFileFilter;
     request.directory = stored.parent_path().string();
     request.fileName = stored.filename().string();
     const std::optional<std::string> chosen = vn::Platform().OpenFileName(request);
@@ -85,6 +83,10 @@ bool CFileManager::ReadInMapDataV4_0_VoronelIniFile(SettingsFileReader& in)
         m_engine->objView.BMP_ScaleX = in.DoubleField(f[0]);
         m_engine->objView.BMP_ScaleY = in.DoubleField(f[1]);
     }
+    // The map's extents follow the image mapping, so that a view of the
+    // extents shows the image where it is drawn.
+    if (m_rtData->objMapBitmap)
+        m_engine->objView.SetMapExtentsFromImage();
     return rewrite;
 }
 

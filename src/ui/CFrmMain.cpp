@@ -54,7 +54,6 @@ CFrmMain::CFrmMain(RESERVOIR_COPY1* record, QWidget* parent) : QDialog(parent)
     // The texts are localised as soon as the controls exist, so that the
     // window speaks the user's language before it is shown.
     LocaliseTexts();
-    ShowNotYetTips();
     m_iCurrentHelpid = HelpTopicOfTab(tbCtlVoronel->currentIndex());
 
     ConstructModel(record, m_drawingPanel);

@@ -7,6 +7,7 @@
 #include "base/StringTables.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <string>
@@ -16,7 +17,9 @@ class C3DCalculation;
 class CDrawingPanel;
 class CFrmAnnonateWindow;
 class CFrmNodeLayerConfig;
+class CFrmMapCoordinates;
 class CFrmModelScale;
+class CFrmReviewMsgBox;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -154,6 +157,25 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     int iFormClosing() const { return m_iFormClosing; }
     int iLastSelectedTab() const { return m_iLastSelectedTab; }
 
+    // --- Map backdrop (FrmMainMap.cpp) ------------------------------------------
+    // The map calibration gesture: a left double click at a panel pixel while
+    // an imported map awaits its georeference. The coordinates dialog takes
+    // the point; after the second one the view shows the georeferenced map.
+    void MapCalibrationDoubleClick(int x, int y);
+    // Asks for an image file and makes it the map awaiting its georeference.
+    // A file that cannot be read is reported and leaves the map as it was.
+    void ImportMapImage();
+    // The import button: the map options with a map loaded, else an import.
+    void tBtnImportImage_Click();
+    // A new hint box on how to georeference, at the window's centre offset by
+    // 30 pixels; the previous one closes.
+    void OpenCFrmReviewMsgBox();
+    void CloseCFrmReviewMsgBox();
+    // The coordinates dialog of the gesture (made at the first double click
+    // after an import) and the hint box while it is open; null otherwise.
+    CFrmMapCoordinates* MapCoordinatesDialog() const { return m_frmMapCoordinates; }
+    CFrmReviewMsgBox* ReviewMsgBox() const;
+
   protected:
     // Cancel and Escape.
     void reject() override;
@@ -180,9 +202,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // --- Life cycle (CFrmMain.cpp) -------------------------------------------
     void CFrmMain_Load();
     void LocaliseTexts();
-    // Appends "not available yet" to the tool-tip of every toolbar and menu
-    // item whose feature a later change builds.
-    void ShowNotYetTips();
     void btnOK_Click();
     void btnCancel_Click();
     void tbCtlVoronel_SelectedIndexChanged(int index);
@@ -296,9 +315,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     // "Boundary Dialog": the boundary conditions dialog, then the node and
     // layer window and the panel are refreshed.
     void BoundaryDialog();
-    // The map calibration gesture: a left double click at a panel pixel while
-    // an imported map awaits its georeference.
-    void MapCalibrationDoubleClick(int x, int y);
 
     // --- Drawing panel: modes, pointer gestures and keys ---------------------
     // (FrmMainModes.cpp, FrmMainMouse.cpp, FrmMainPointerMove.cpp,
@@ -375,6 +391,8 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void EnableUndoButtons();
 
     // --- Controls ----------------------------------------------------------
+    CFrmMapCoordinates* m_frmMapCoordinates = nullptr;
+    QPointer<CFrmReviewMsgBox> m_frmReviewMsgBox;
     CDrawingPanel* m_drawingPanel = nullptr;
     CFrmModelScale* m_frmModelScale = nullptr;
     CFrmAnnonateWindow* objKeyWindow = nullptr;

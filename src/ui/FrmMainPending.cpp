@@ -3,7 +3,6 @@
 #include "base/MessageTable.h"
 #include "base/NotBuiltYet.h"
 #include "base/Platform.h"
-#include "ui/CFrmMain.h"
 
 #include <string>
 
@@ -13,8 +12,3 @@ void MarkWellEntries()
     vn::NotBuiltYet("Marking the well entries that fail their checks");
 }
 } // namespace vn::ui
-
-void CFrmMain::MapCalibrationDoubleClick(int, int)
-{
-    vn::NotBuiltYet("The map calibration gesture", "the click was ignored");
-}

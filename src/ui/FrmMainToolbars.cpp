@@ -33,22 +33,6 @@ using vn::ui::ToolGlyph;
 using vn::ui::ToolIcon;
 
 namespace {
-constexpr const char* kNotYet = "vnNotYet";
-
-// A toolbar or menu item whose feature is built by a later change: present
-// and disabled; ShowNotYetTips says so once the texts are localised.
-void MarkNotYet(QAction* action)
-{
-    action->setProperty(kNotYet, true);
-    action->setEnabled(false);
-}
-
-// Enabled by its rule, unless its feature is not built yet.
-void EnableByRule(QAction* action, bool rule)
-{
-    action->setEnabled(rule && !action->property(kNotYet).toBool());
-}
-
 QAction* Tool(QToolBar* strip, const char* name, const QIcon& icon, const QString& tip)
 {
     QAction* action = strip->addAction(icon, tip);
@@ -118,8 +102,6 @@ void CFrmMain::BuildToolbars()
     tBtnNodeLayerConfig = Tool(toolStrip1, "tBtnNodeLayerConfig", ToolIcon(ToolGlyph::NodeLayer),
                                "Node and Layer Configuration");
     tBtnPrint = Tool(toolStrip1, "tBtnPrint", ToolIcon(ToolGlyph::Printer), "Printer");
-    for (QAction* later : {tBtnImportMap})
-        MarkNotYet(later);
 
     // 3D toolbar: shown with the 3D view only.
     toolStrip2 = Strip(this, "toolStrip2", "3D Toolbar", Qt::Horizontal);
@@ -178,18 +160,6 @@ void CFrmMain::BuildToolbars()
     for (QAction* mode : {tBtnSelect, tBtnMove, tBtnDraw, tBtnZoom, tBtnPan})
         mode->setCheckable(true);
     tBtnDraw->setChecked(true);
-}
-
-void CFrmMain::ShowNotYetTips()
-{
-    const std::string pattern =
-        CResourceManager(CResourceManager::kWinFormStrings).Text("ST_NOT_AVAILABLE_YET");
-    for (QAction* action : findChildren<QAction*>()) {
-        if (!action->property(kNotYet).toBool())
-            continue;
-        const QString what = action->toolTip().isEmpty() ? action->text() : action->toolTip();
-        action->setToolTip(QString::fromStdString(vn::FormatText(pattern, {what.toStdString()})));
-    }
 }
 
 void CFrmMain::BuildContextMenu()
@@ -354,6 +324,7 @@ void CFrmMain::ConnectControls()
                 [this, i] { StandardShapeButtonEvent(static_cast<int>(i) + 1); });
     connect(tBtnRadialRegion, &QAction::triggered, this, &CFrmMain::tBtnRadialRegion_Click);
     connect(tBtnNodeLayerConfig, &QAction::triggered, this, &CFrmMain::tBtnNodeLayerConfig_Click);
+    connect(tBtnImportMap, &QAction::triggered, this, &CFrmMain::tBtnImportImage_Click);
     connect(tBtnPrint, &QAction::triggered, this, &CFrmMain::tBtnPrint_Click);
     connect(tBtnImportTemplate, &QAction::triggered, this, &CFrmMain::ImportTemplate);
     connect(tBtnZoomExtents, &QAction::triggered, this, &CFrmMain::tBtnZoomExtents_Click);
@@ -433,23 +404,23 @@ void CFrmMain::InitialiseMenu()
     const int regions = VNData->ReservoirAreal.iNumRegions;
 
     for (QAction* item : {mnuTransparent, mnuOpaque, mnuHiddenLinesRemoved, mnuHiddenLinesShown})
-        EnableByRule(item, closed);
-    EnableByRule(mnuPlan, elevation);
+        item->setEnabled(closed);
+    mnuPlan->setEnabled(elevation);
 
-    EnableByRule(mnuMapShow, false);
-    EnableByRule(mnuMapNoShow, false);
+    mnuMapShow->setEnabled(false);
+    mnuMapNoShow->setEnabled(false);
     if (rt.bMapPorted) {
-        EnableByRule(mnuMapNoShow, rt.bShowMap);
-        EnableByRule(mnuMapShow, !rt.bShowMap);
+        mnuMapNoShow->setEnabled(rt.bShowMap);
+        mnuMapShow->setEnabled(!rt.bShowMap);
     }
     if (elevation) {
-        EnableByRule(mnuMapShow, false);
-        EnableByRule(mnuMapNoShow, false);
+        mnuMapShow->setEnabled(false);
+        mnuMapNoShow->setEnabled(false);
     }
 
-    EnableByRule(mnuBoundaryDialog, closed);
-    EnableByRule(mnuRemoveRegions, regions > 1 && !rt.bUsingInternalRegions);
-    EnableByRule(mnuInternalNoFlow, regions > 1);
+    mnuBoundaryDialog->setEnabled(closed);
+    mnuRemoveRegions->setEnabled(regions > 1 && !rt.bUsingInternalRegions);
+    mnuInternalNoFlow->setEnabled(regions > 1);
 
     mnuColoursOff->setChecked(!rt.bShowRegionColours);
     mnuColoursByIndex->setChecked(rt.bShowRegionColours && !rt.bShowColoursByMaterial);
@@ -461,9 +432,9 @@ void CFrmMain::InitialiseMenu()
     mnuPenWhite->setChecked(rt.cPenColor == 0xFFFFFF);
     mnuPenRed->setChecked(rt.cPenColor != 0xFFFFFF);
 
-    EnableByRule(mnuCloseReservoir, !closed && nodes > 2);
-    EnableByRule(mnuClearReservoir, nodes > 0);
-    EnableByRule(mnuSaveTemplate, closed && nodes > 2);
+    mnuCloseReservoir->setEnabled(!closed && nodes > 2);
+    mnuClearReservoir->setEnabled(nodes > 0);
+    mnuSaveTemplate->setEnabled(closed && nodes > 2);
 }
 
 void CFrmMain::RegionColoursOff()

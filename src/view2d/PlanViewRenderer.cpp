@@ -98,6 +98,8 @@ void CPlanViewRenderer::DrawStandardPicture(QPainter& painter)
         // While the map awaits its georeference the frame shows only the map.
         if (!rt.bMapCoordsInit)
             return;
+    } else if (!rt.objMapBitmap) {
+        ForgetMap();
     }
     DrawSnapGrid(painter);
     DrawAxes(painter);

@@ -2,6 +2,9 @@
 
 #include "view2d/CDrawingTools.h"
 
+#include "base/MapBitmap.h"
+#include "model/records/ValueRecords.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QPolygon>
@@ -10,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -65,7 +69,8 @@ class CPlanViewRenderer {
     void DrawReservoirShape(QPainter& painter);
     void DrawRadialComposite(QPainter& painter);
     void DrawWell(QPainter& painter);
-    // The map backdrop (not built yet: draws nothing and says so).
+    // The map backdrop: the part of the image the view placed
+    // (CViewWindow::SetMapPosition), scaled once per change of the view.
     void DrawMapBitmap(QPainter& painter);
     // A small marker at a pixel: green when on, otherwise black.
     void DrawMarker(QPainter& painter, QPoint point, bool bOn) const;
@@ -99,6 +104,20 @@ class CPlanViewRenderer {
     static QColor PaletteColour(int index, int alpha);
 
   private:
+    // The visible part of the map image as scaled for the last view: the
+    // pixels that fall on the panel, and where they go.
+    struct ScaledMap {
+        std::shared_ptr<const MapBitmap> bitmap;
+        IRECT portion;
+        IRECT position;
+        QSize panel;
+        QImage scaled;
+        QPoint origin;
+    };
+    void ScaleMapPortion(const std::shared_ptr<const MapBitmap>& bitmap);
+    // Releases what was made from a map that is gone.
+    void ForgetMap();
+
     // A node label drawn once: its frame, white box and number.
     struct LabelImage {
         QImage image;
@@ -154,4 +173,8 @@ class CPlanViewRenderer {
     std::unordered_map<int, std::vector<QRect>> m_nodeDots;
     std::unordered_map<std::string, QStaticText> m_axisLabels;
     int m_textDpi = 0;
+    ScaledMap m_map;
+    // The map image converted for drawing, and the image it was made from.
+    QImage m_mapSource;
+    std::shared_ptr<const MapBitmap> m_mapSourceOf;
 };

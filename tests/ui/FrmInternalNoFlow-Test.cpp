@@ -376,7 +376,6 @@ TEST_F(FrmInternalNoFlowTest, TheMainWindowKeepsOkAndPutsTheModelBackOtherwise)
     engine().objUndo.SaveCurrentModel();
     Find<QMenu>("objContextMenu")->aboutToShow();
     ASSERT_TRUE(Action("mnuInternalNoFlow")->isEnabled());
-    ASSERT_FALSE(Action("mnuInternalNoFlow")->property("vnNotYet").toBool());
     const VNResData before = model();
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);

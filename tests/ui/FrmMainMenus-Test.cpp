@@ -88,16 +88,6 @@ TEST_F(FrmMainMenusTest, MenuItemsFollowTheOutline)
     EXPECT_TRUE(Action("mnuMapShow")->isEnabled());
 }
 
-TEST_F(FrmMainMenusTest, ItemsOfLaterFeaturesStayDisabledAndSaySo)
-{
-    Outline({{0, 0}, {100, 0}, {100, 100}}, true);
-    OpenMenu();
-    for (const char* name : {"tBtnImportMap"}) {
-        EXPECT_FALSE(Action(name)->isEnabled()) << name;
-        EXPECT_TRUE(Action(name)->toolTip().endsWith("(not available yet)")) << name;
-    }
-}
-
 TEST_F(FrmMainMenusTest, TheThreeDItemsAreAvailableOnAClosedOutline)
 {
     Outline({{0, 0}, {100, 0}, {100, 100}}, true);

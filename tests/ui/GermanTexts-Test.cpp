@@ -6,14 +6,17 @@
 #include "base/NumberText.h"
 #include "base/StringTables.h"
 #include "base/UnitConversion.h"
+#include "ui/BMPOptions.h"
 #include "ui/CFrmBoundaryParamaterConfig.h"
 #include "ui/CFrmHelp.h"
 #include "ui/CFrmImportTemplate.h"
 #include "ui/CFrmImportTemplatePreview.h"
 #include "ui/CFrmInternalNoFlow.h"
+#include "ui/CFrmMapCoordinates.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CFrmRadialConfiguration.h"
 #include "ui/CFrmRegionDelete.h"
+#include "ui/CFrmReviewMsgBox.h"
 #include "ui/ControlText.h"
 #include "ui/TickSlider.h"
 
@@ -43,8 +46,8 @@ class GermanTextsTest : public GermanCulture, public FrmMainFixture {
         for (const char* table :
              {"CFrmMain", "CFrmHelp", "CFrmRegionDelete", "CFrmRadialConfiguration",
               "CFrmInternalNoFlow", "CFrmBoundaryParamaterConfig", "CFrmNodeLayerConfig",
-              "CFrmImportTemplate", "CFrmImportTemplatePreview",
-              CResourceManager::kWinFormStrings}) {
+              "CFrmImportTemplate", "CFrmImportTemplatePreview", "CFrmMapCoordinates", "BMPOptions",
+              "CFrmReviewMsgBox", CResourceManager::kWinFormStrings}) {
             const vn::StringTable* german = vn::FindStringTable(table, "de");
             if (german == nullptr)
                 continue;
@@ -238,5 +241,22 @@ TEST_F(GermanTextsTest, TheTemplateDialogsShowGermanTexts)
                                              : "Benutzervorlage importieren");
         english = NotGerman(&preview);
         EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
-    }
-}
+        TEST_F(GermanTextsTest, TheMapDialogsShowGermanTexts)
+        {
+            CFrmMapCoordinates coordinates(engine(), window.get());
+            BMPOptions options(engine(), BMPOptions::Actions{}, window.get());
+            CFrmReviewMsgBox review(window.get());
+            const std::pair<QDialog*, QString> dialogs[] = {
+                {&coordinates, "UTM-Koordinaten eingeben"},
+                {&options, "Kartenoptionen"},
+                {&review, "Ferrowen - Kartenskalierung"},
+            };
+            for (const auto& [dialog, caption] : dialogs) {
+                dialog->show();
+                QApplication::processEvents();
+                EXPECT_EQ(dialog->windowTitle(), caption);
+                const std::vector<std::string> english = NotGerman(dialog);
+                EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+                dialog->hide();
+            }
+        }

@@ -3,6 +3,7 @@
 // the keys of the geometry tab.
 #include "FrmMainFixture.h"
 #include "PanelInput.h"
+#include "ui/CFrmNodeLayerConfig.h"
 
 #include <QTest>
 
@@ -437,25 +438,27 @@ TEST_F(PanelGesturesTest, EnterAndDoubleClicksOpenTheEditorOfWhatIsClicked)
 {
     ShownTwoRegions();
     Mode("tBtnSelect");
+    auto* nodeLayer = Find<CFrmNodeLayerConfig>("CFrmNodeLayerConfig");
     const struct {
         const char* what;
         QPoint at;
         bool doubleClick;
         int tab;
-        const char* message;
+        int nodeRow;             // the node and layer window's row shown, or -1
+        const char* dialogTitle; // the modal dialog that opens, or none
     } cases[] = {
-        {"node, Enter", NodePixel(0), false, 0,
-         "The Node and Layer Configuration dialog (not available yet)"},
-        {"edge, Enter", (NodePixel(2) + NodePixel(3)) / 2, false, 0,
-         "The Boundary Conditions dialog (not available yet)"},
-        {"node, double click", NodePixel(3), true, 0,
-         "The Node and Layer Configuration dialog (not available yet)"},
-        {"region, double click", Pixel(75, 30), true, 2, nullptr},
+        {"node, Enter", NodePixel(0), false, 0, 0, nullptr},
+        {"edge, Enter", (NodePixel(2) + NodePixel(3)) / 2, false, 0, -1, "Boundary Condition"},
+        {"node, double click", NodePixel(3), true, 0, 3, nullptr},
+        {"region, double click", Pixel(75, 30), true, 2, -1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SelectTab(0);
-        platform.messages.clear();
+        nodeLayer->hide();
+        QString opened;
+        if (c.dialogTitle != nullptr)
+            CloseTheDialogThatOpens(opened);
         if (c.doubleClick) {
             QTest::mouseDClick(Panel(), Qt::LeftButton, {}, c.at);
         } else {
@@ -464,12 +467,13 @@ TEST_F(PanelGesturesTest, EnterAndDoubleClicksOpenTheEditorOfWhatIsClicked)
             Key(Qt::Key_Return);
         }
         EXPECT_EQ(Find<QTabWidget>("tbCtlVoronel")->currentIndex(), c.tab);
-        if (c.message != nullptr) {
-            ASSERT_FALSE(platform.messages.empty());
-            EXPECT_EQ(platform.messages[0].text, c.message);
-        } else {
+        EXPECT_EQ(opened, QString(c.dialogTitle));
+        EXPECT_EQ(nodeLayer->isVisible(), c.nodeRow >= 0);
+        if (c.nodeRow >= 0)
+            EXPECT_EQ(nodeLayer->dataGridView1->currentIndex().row(), c.nodeRow);
+        if (c.tab == 2)
             EXPECT_EQ(rt().iCurrentRegion, 1);
-        }
+        EXPECT_TRUE(platform.messages.empty());
     }
 }
 

@@ -26,7 +26,7 @@ std::filesystem::path TempFile(const char* name)
 TEST(QtPlatform, LoadsAnImageAsArgbPixelsRowByRow)
 {
     TestApplication();
-    for (const char* name : {"map.bmp", "map.png", "map.jpg"}) {
+    for (const char* name : {"map.bmp", "map.png", "map.jpg", "map.tif"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = TempFile(name);
         QImage image(5, 3, QImage::Format_RGB32);
@@ -44,6 +44,24 @@ TEST(QtPlatform, LoadsAnImageAsArgbPixelsRowByRow)
             EXPECT_EQ(bitmap->pixels[14], 0xFFC86432u);
         }
     }
+}
+
+TEST(QtPlatform, LoadsAGifImage)
+{
+    // Qt writes no GIF: a one-pixel white GIF written by hand.
+    TestApplication();
+    const std::filesystem::path path = TempFile("map.gif");
+    const unsigned char gif[] = {'G', 'I',  'F',  '8',  '9', 'a', 1, 0,    1,    0, 0x80, 0,
+                                 0,   0xFF, 0xFF, 0xFF, 0,   0,   0, ',',  0,    0, 0,    0,
+                                 1,   0,    1,    0,    0,   2,   2, 0x44, 0x01, 0, ';'};
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
+    const std::optional<MapBitmap> bitmap = QtPlatform().LoadImage(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(bitmap.has_value());
+    EXPECT_EQ(bitmap->width, 1);
+    EXPECT_EQ(bitmap->height, 1);
+    ASSERT_EQ(bitmap->pixels.size(), 1u);
+    EXPECT_EQ(bitmap->pixels[0], 0xFFFFFFFFu);
 }
 
 TEST(QtPlatform, FileThatIsNoImageLoadsNothing)

@@ -25,6 +25,12 @@ const StringTable& CFrmModelScaleStrings_en_US();
 const StringTable& CFrmModelScaleStrings_de();
 const StringTable& CFrmReviewMsgBoxStrings_en_US();
 const StringTable& CFrmReviewMsgBoxStrings_de();
+// The map's georeferencing point dialog and its options dialog
+// (MapFormStrings.cpp).
+const StringTable& CFrmMapCoordinatesStrings_en_US();
+const StringTable& CFrmMapCoordinatesStrings_de();
+const StringTable& BMPOptionsStrings_en_US();
+const StringTable& BMPOptionsStrings_de();
 const StringTable& CFrmHelpStrings_en_US();
 const StringTable& CFrmHelpStrings_de();
 const StringTable& CFrmImportTemplateStrings_en_US();

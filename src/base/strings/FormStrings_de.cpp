@@ -277,6 +277,9 @@ const StringTable& CFrmReviewMsgBoxStrings_de()
 {
     static const StringTable table{
         {"CFrmReviewMsgBox.Text", "Ferrowen - Kartenskalierung"},
+        {"lblMessage.Text", "Doppelklicken Sie links auf einen Punkt der Karte und\ngeben Sie "
+                            "die UTM-Koordinaten ein\n\nWiederholen Sie dies, um Ursprung und "
+                            "Maßstab der Karte festzulegen."},
     };
     return table;
 }

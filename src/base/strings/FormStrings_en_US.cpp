@@ -285,6 +285,8 @@ const StringTable& CFrmReviewMsgBoxStrings_en_US()
 {
     static const StringTable table{
         {"CFrmReviewMsgBox.Text", "Ferrowen - Map Scaling"},
+        {"lblMessage.Text", "Double left click on any point of the map and\nenter UTM "
+                            "co-ordinates\n\nRepeat to define map origin and scale."},
     };
     return table;
 }

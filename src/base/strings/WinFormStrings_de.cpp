@@ -102,6 +102,10 @@ const StringTable& WinFormStrings_de()
         {"ST_LAYER_NUM", "Unterschicht {0}"},
         {"ST_MAP_COORDINATES", "Bitte geben Sie 2 verschiedene Punkte ein, die die "
                                "Kartenkoordinaten darstellen."},
+        {"ST_MAP_DIFFERENT_POINT", "Sie müssen auf einen anderen Punkt klicken (nicht senkrecht "
+                                   "oder waagerecht auf einer Linie)."},
+        {"ST_MAP_NOT_READ",
+         "Das Kartenbild {0} konnte nicht gelesen werden. Die Karte wurde nicht geändert."},
         {"ST_MATPROPS_ERR1", "Fehler in mindestens einer der Regionen in Unterschicht {0}."},
         {"ST_MAT_PROPS", "Materialeigenschaften"},
         {"ST_MAX_REGIONS", "Die größte Anzahl von Regionen ({0}) ist erreicht."},
@@ -113,8 +117,6 @@ const StringTable& WinFormStrings_de()
                         "eine Linie, eine Kante oder das Bohrloch."},
         {"ST_NOOBJECT2", "Es wurde kein Objekt ausgewählt. Bitte klicken Sie auf einen Knoten "
                          "oder eine innere Linie."},
-        {"ST_NOT_AVAILABLE_YET", "{0} (noch nicht verfügbar)"},
-        {"ST_FEATURE_3D_VIEW", "3D-Ansicht"},
         // Das Zeichenfeld: Modushinweise, QuickInfos und Ablehnungen.
         {"ST_PANEL_HINT_SELECT",
          "Modus: Linksklick wählt Bohrloch, Knoten, Linie oder Reservoir aus"},

@@ -111,6 +111,9 @@ const StringTable& WinFormStrings_en_US()
         {"ST_LINE_SEPARATOR", "========================================================="},
         {"ST_MAP_COORDINATES",
          "Please enter 2 different points that represent the map coordinates."},
+        {"ST_MAP_DIFFERENT_POINT", "You must click on a different point (and not in a line "
+                                   "vertically or horizontally)."},
+        {"ST_MAP_NOT_READ", "The map image {0} could not be read. The map was not changed."},
         {"ST_MATPROPS_ERR1", "Error in at least one of the regions in  sub-layer {0}."},
         {"ST_MAT_PROPS", "Material Properties"},
         {"ST_MAX_REGIONS", "You have reached the maximum number of regions ({0})."},
@@ -122,8 +125,6 @@ const StringTable& WinFormStrings_en_US()
         {"ST_NOOBJECT", "No object was selected. Please click on a node, line, edge or well bore."},
         {"ST_NOOBJECT2", "No object was selected. Please click on a node or interior line."},
         // Controls of features that later changes build.
-        {"ST_NOT_AVAILABLE_YET", "{0} (not available yet)"},
-        {"ST_FEATURE_3D_VIEW", "3D view"},
         // The drawing panel: mode hints, tooltips and refusals.
         {"ST_PANEL_HINT_SELECT", "Mode: Left click to select well bore, node, line, or reservoir"},
         {"ST_PANEL_HINT_DRAW", "Mode: Draw"},

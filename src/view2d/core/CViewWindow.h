@@ -3,7 +3,10 @@
 #include "model/ModelRefs.h"
 #include "model/records/ValueRecords.h"
 
+#include "base/MapBitmap.h"
+
 #include <optional>
+#include <string>
 #include <vector>
 
 struct AXIS_GRID;
@@ -111,6 +114,34 @@ class CViewWindow : public CModelAccess {
     // The map image: its window and its place in the panel.
     void ZoomMapExtents();
     void SetMapPosition();
+    // Takes a decoded image as the new map awaiting its georeference: one
+    // world unit per image pixel, the view on the whole image. The model is
+    // left alone.
+    void TakeMapImage(const std::string& path, MapBitmap image);
+    // Image-to-world mapping from two points (east, north and image pixel of
+    // each). False, with the mapping unchanged, when the points give no
+    // usable scale.
+    bool SetBMPScale(const double dx[2], const double dy[2], const int ibmpx[2],
+                     const int ibmpy[2]);
+    // One world unit per image pixel, rows growing downwards.
+    void ResetBMPScale();
+    // The map's extents from the image mapping: the world positions of the
+    // image's corners.
+    void SetMapExtentsFromImage();
+    void UpdateMapAxisShift();
+    // The image mapping from two points (SetBMPScale), then the map's extents
+    // and axis shift from it; the map counts as georeferenced. False, with
+    // nothing changed, when the points give no usable scale.
+    bool GeoreferenceMap(const double dx[2], const double dy[2], const int ibmpx[2],
+                         const int ibmpy[2]);
+    // After a georeference: the world extents become the map's, and the view
+    // shows them.
+    void ShowGeoreferencedMap();
+    // "Reset Scale": the map awaits a new georeference; the world extents stay
+    // until then.
+    void ResetMapScale();
+    // The map is removed: no image, no georeference.
+    void RemoveMap();
 
     // --- Repaint requests, region colours, highlight state -------------------
     // The drawing itself is CPlanViewRenderer (src/view2d), which reads the
@@ -140,6 +171,15 @@ class CViewWindow : public CModelAccess {
     void NoHighLight();
     void UnSelectAll();
 
+  private:
+    // The pixel column and row of the world origin when the span from xMin
+    // (yMin) fills W (H) pixels.
+    void SetAxisShift(double xMin, double xSpan, double yMin, double ySpan, double W, double H);
+    // The map is used and shown, drawing is allowed, and the world extents
+    // become the map's.
+    void UseMapExtents();
+
+  public:
     // --- State ---------------------------------------------------------------
     // World window
     double WOriginX = 0.0;
@@ -163,6 +203,8 @@ class CViewWindow : public CModelAccess {
     IRECT rScreen;
     IRECT rScreenBMP_Position;
     IRECT rBMP_Portion;
+    // No part of the map image lies in the window.
+    bool MapNotInDrawingWindow = false;
     DRECT rCurrentZoomRectangle;
     bool UseNewMapping = true;
     bool NeedNewGridSpacing = true;

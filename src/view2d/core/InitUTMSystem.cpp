@@ -3,6 +3,7 @@
 // Returns the map backdrop to "no map" with the default map extents.
 void CViewWindow::InitUTMSystem()
 {
+    RTData->objMapBitmap.reset();
     RTData->szMapFileName = "No-map-file";
     RTData->bUsingMap = false;
     RTData->bShowMap = false;

@@ -90,9 +90,21 @@ void CViewWindow::SetZoomWindow()
 
 void CViewWindow::UpdateAxisShift()
 {
-    const double W = ScreenWidth();
-    const double H = ScreenHeight();
-    RTData->iXAxisShift = vn::ToPixel(-RTData->dXMin / RTData->dXDistance * W, iMin, iMax);
-    const int rowsBelow = vn::ToPixel(-RTData->dYMin / RTData->dYDistance * H, iMin, iMax);
+    SetAxisShift(RTData->dXMin, RTData->dXDistance, RTData->dYMin, RTData->dYDistance,
+                 ScreenWidth(), ScreenHeight());
+}
+
+void CViewWindow::UpdateMapAxisShift()
+{
+    const CReservoirData& rt = *RTData;
+    SetAxisShift(rt.dMapMinX, rt.dMapMaxX - rt.dMapMinX, rt.dMapMinY, rt.dMapMaxY - rt.dMapMinY,
+                 rt.lMapWidth, rt.lMapHeight);
+}
+
+void CViewWindow::SetAxisShift(double xMin, double xSpan, double yMin, double ySpan, double W,
+                               double H)
+{
+    RTData->iXAxisShift = vn::ToPixel(-xMin / xSpan * W, iMin, iMax);
+    const int rowsBelow = vn::ToPixel(-yMin / ySpan * H, iMin, iMax);
     RTData->iYAxisShift = vn::ToPixel(H - rowsBelow, iMin, iMax);
 }
