@@ -241,22 +241,25 @@ TEST_F(GermanTextsTest, TheTemplateDialogsShowGermanTexts)
                                              : "Benutzervorlage importieren");
         english = NotGerman(&preview);
         EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
-        TEST_F(GermanTextsTest, TheMapDialogsShowGermanTexts)
-        {
-            CFrmMapCoordinates coordinates(engine(), window.get());
-            BMPOptions options(engine(), BMPOptions::Actions{}, window.get());
-            CFrmReviewMsgBox review(window.get());
-            const std::pair<QDialog*, QString> dialogs[] = {
-                {&coordinates, "UTM-Koordinaten eingeben"},
-                {&options, "Kartenoptionen"},
-                {&review, "Ferrowen - Kartenskalierung"},
-            };
-            for (const auto& [dialog, caption] : dialogs) {
-                dialog->show();
-                QApplication::processEvents();
-                EXPECT_EQ(dialog->windowTitle(), caption);
-                const std::vector<std::string> english = NotGerman(dialog);
-                EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
-                dialog->hide();
-            }
-        }
+    }
+}
+
+TEST_F(GermanTextsTest, TheMapDialogsShowGermanTexts)
+{
+    CFrmMapCoordinates coordinates(engine(), window.get());
+    BMPOptions options(engine(), BMPOptions::Actions{}, window.get());
+    CFrmReviewMsgBox review(window.get());
+    const std::pair<QDialog*, QString> dialogs[] = {
+        {&coordinates, "UTM-Koordinaten eingeben"},
+        {&options, "Kartenoptionen"},
+        {&review, "Ferrowen - Kartenskalierung"},
+    };
+    for (const auto& [dialog, caption] : dialogs) {
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->windowTitle(), caption);
+        const std::vector<std::string> english = NotGerman(dialog);
+        EXPECT_TRUE(english.empty()) << testing::PrintToString(english);
+        dialog->hide();
+    }
+}

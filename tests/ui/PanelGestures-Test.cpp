@@ -5,6 +5,7 @@
 #include "PanelInput.h"
 #include "ui/CFrmNodeLayerConfig.h"
 
+#include <QTableView>
 #include <QTest>
 
 #include <cmath>
@@ -469,10 +470,12 @@ TEST_F(PanelGesturesTest, EnterAndDoubleClicksOpenTheEditorOfWhatIsClicked)
         EXPECT_EQ(Find<QTabWidget>("tbCtlVoronel")->currentIndex(), c.tab);
         EXPECT_EQ(opened, QString(c.dialogTitle));
         EXPECT_EQ(nodeLayer->isVisible(), c.nodeRow >= 0);
-        if (c.nodeRow >= 0)
+        if (c.nodeRow >= 0) {
             EXPECT_EQ(nodeLayer->dataGridView1->currentIndex().row(), c.nodeRow);
-        if (c.tab == 2)
+        }
+        if (c.tab == 2) {
             EXPECT_EQ(rt().iCurrentRegion, 1);
+        }
         EXPECT_TRUE(platform.messages.empty());
     }
 }
