@@ -14,7 +14,6 @@
 #include "ui/CFrmAnnonateWindow.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
-#include "ui/FrmMainPending.h"
 #include "ui/PanelValues.h"
 #include "view3d/C3DCalculation.h"
 

@@ -1,5 +1,5 @@
 #include "ui/CFrmModelScale.h"
-#include "ui/FrmMainPending.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/PanelValues.h"
 #include "ui/SmallDialog.h"
 #include "ui/UnitConversionWidgets.h"

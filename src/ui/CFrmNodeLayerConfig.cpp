@@ -2,7 +2,6 @@
 // main window's ways of showing it.
 #include "ui/CFrmNodeLayerConfig.h"
 
-#include "ui/FrmMainPending.h"
 #include "ui/NodeLayerGridModel.h"
 #include "ui/UnitConversionWidgets.h"
 

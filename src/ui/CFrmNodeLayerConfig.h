@@ -101,3 +101,12 @@ class CFrmNodeLayerConfig final : public QDialog {
     CNodeLayerGridModel* m_grid = nullptr;
     bool bPopulatingDataGrid = false;
 };
+
+// The node and layer window of the main window open now, for the steps that
+// do not hold it: shown and brought to the front, refilled after the nodes or
+// layers changed (quietly, also during drags), and shown on a node's row.
+namespace vn::ui {
+void OpenNodeLayerDialog();
+void UpdateNodeLayerDialog();
+void ShowNodeLayerRow(int iNode);
+} // namespace vn::ui

@@ -4,7 +4,7 @@
 #include "model/records/ReservoirShape.h"
 #include "ui/BoundaryDialogs.h"
 #include "ui/CFrmMain.h"
-#include "ui/FrmMainPending.h"
+#include "ui/CFrmNodeLayerConfig.h"
 
 void CFrmMain::EditInternalNoFlowBoundaries()
 {

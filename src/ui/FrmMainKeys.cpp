@@ -4,8 +4,8 @@
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
 #include "ui/CFrmMain.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
-#include "ui/FrmMainPending.h"
 #include "ui/PanelModes.h"
 
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
 #include "session/AcceptCancel.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CheckIcons.h"
-#include "ui/FrmMainPending.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -5,9 +5,9 @@
 #include "base/UnitTitles.h"
 #include "engine/C2DCalculation.h"
 #include "ui/CFrmMain.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
 #include "ui/EdgePan.h"
-#include "ui/FrmMainPending.h"
 #include "ui/PanelModes.h"
 #include "ui/PointerNumbers.h"
 

@@ -6,7 +6,7 @@
 #include "ui/CFrmImportTemplate.h"
 #include "ui/CFrmImportTemplatePreview.h"
 #include "ui/CFrmMain.h"
-#include "ui/FrmMainPending.h"
+#include "ui/CFrmNodeLayerConfig.h"
 
 #include <QApplication>
 

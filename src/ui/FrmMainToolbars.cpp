@@ -11,8 +11,8 @@
 #include "engine/C2DCalculation.h"
 
 #include "base/UnitConversion.h"
+#include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
-#include "ui/FrmMainPending.h"
 #include "ui/ToolIcons.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // engine's undo ring; a step that changed the model is shown at once.
 #include "engine/C2DCalculation.h"
 #include "ui/CFrmMain.h"
-#include "ui/FrmMainPending.h"
+#include "ui/CFrmNodeLayerConfig.h"
 
 #include <QAction>
 #include <QTabWidget>

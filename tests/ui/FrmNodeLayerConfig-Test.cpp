@@ -5,7 +5,6 @@
 #include "FrmMainFixture.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CheckIcons.h"
-#include "ui/FrmMainPending.h"
 #include "ui/NodeLayerGridModel.h"
 
 #include "base/UnitConversion.h"
