@@ -95,20 +95,13 @@ void CPlanViewRenderer::DrawExitPoint(QPainter& painter, QPoint exit, int64_t D,
 
 void CPlanViewRenderer::DrawTrajectory(QPainter& painter, QPoint entry)
 {
-    WELL_CONFIG& well = m_engine.VNData->WellConfig;
-    well.iXPosition = entry.x();
-    well.iYPosition = entry.y();
-
+    const WELL_CONFIG& well = m_engine.VNData->WellConfig;
     const C3DLine axis = vn::WellAxisLine(well);
     const auto pixelAt = [&](double t) {
         const CRealPoint point = axis.point_at_t(t);
         return WorldPixel(point.x, point.y);
     };
-    // The well ends at the end of its last open interval; without open
-    // intervals it is drawn from its entry point with length 0.
-    const int intervals = std::clamp(well.iNumPerforations, 0, vn::kMaxPerforations);
-    const double length = intervals > 0 ? well.perforations[intervals - 1].dEnd : 0.0;
-    const QPoint end = pixelAt(length);
+    const QPoint end = pixelAt(vn::WellDrawnLength(well));
 
     if (m_engine.RTData->bMovingWell) {
         const double reach = 1.5 * m_engine.objView.ScreenWidth() * m_engine.objView.CurrentScaleX;
@@ -119,10 +112,9 @@ void CPlanViewRenderer::DrawTrajectory(QPainter& painter, QPoint entry)
     }
     painter.setPen(DrawingTools.objRedPenVeryThin);
     painter.drawLine(entry, end);
-    well.iXPositionEnd = end.x();
-    well.iYPositionEnd = end.y();
 
     painter.setPen(DrawingTools.objWhitePenVeryThin);
+    const int intervals = std::clamp(well.iNumPerforations, 0, vn::kMaxPerforations);
     for (int k = 0; k < intervals; ++k)
         painter.drawLine(pixelAt(well.perforations[k].dStart), pixelAt(well.perforations[k].dEnd));
 }

@@ -448,7 +448,7 @@ TEST_F(PanelGesturesTest, EnterAndDoubleClicksOpenTheEditorOfWhatIsClicked)
         int nodeRow;             // the node and layer window's row shown, or -1
         const char* dialogTitle; // the modal dialog that opens, or none
     } cases[] = {
-        {"node, Enter", NodePixel(0), false, 0, 0, nullptr},
+        {"node, Enter", NodePixel(1), false, 0, 1, nullptr},
         {"edge, Enter", (NodePixel(2) + NodePixel(3)) / 2, false, 0, -1, "Boundary Condition"},
         {"node, double click", NodePixel(3), true, 0, 3, nullptr},
         {"region, double click", Pixel(75, 30), true, 2, -1, nullptr},

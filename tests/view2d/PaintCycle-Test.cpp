@@ -38,6 +38,37 @@ TEST_F(PaintCycleTest, APaintTakesThePanelSizeRefitsAndRefreshesNodePixels)
     EXPECT_EQ(model.ResGeometry.Area[0].ptScreen, (IPOINT{1200, 600}));
 }
 
+TEST_F(PaintCycleTest, APaintPlacesTheWellForThePointerBeforeAnyFrameIsDrawn)
+{
+    // A vertical well deviated 90 degrees towards the east lies flat: its
+    // drawn end is the end of its last open interval, 500 ft east.
+    WELL_CONFIG& well = model.WellConfig;
+    well.iOrientation = 0;
+    well.dXPosition = 1000.0;
+    well.dYPosition = -500.0;
+    well.dDeviation = 90.0;
+    well.dAzimuth = 90.0;
+    well.iNumPerforations = 2;
+    well.perforations[0] = PERFORATION{100.0, 200.0};
+    well.perforations[1] = PERFORATION{300.0, 500.0};
+    model.ResGeometry.bDrawn = true;
+    engine.objView.rCurrentZoomRectangle = DRECT{-1000.0, -2000.0, 1000.0, 2000.0};
+    ASSERT_TRUE(engine.objView.PreparePaint());
+    EXPECT_EQ((IPOINT{well.iXPosition, well.iYPosition}), (IPOINT{600, 300}));
+    EXPECT_EQ((IPOINT{well.iXPositionEnd, well.iYPositionEnd}), (IPOINT{700, 300}));
+
+    // The pointer finds the well where it is, and nowhere else.
+    rt.ptStart = IPOINT{650, 300};
+    EXPECT_TRUE(engine.objHitTests.bCheckIfWell());
+    rt.ptStart = IPOINT{2, 2};
+    EXPECT_FALSE(engine.objHitTests.bCheckIfWell());
+
+    // Without open intervals the well is its entry point alone.
+    well.iNumPerforations = 0;
+    ASSERT_TRUE(engine.objView.PreparePaint());
+    EXPECT_EQ((IPOINT{well.iXPositionEnd, well.iYPositionEnd}), (IPOINT{600, 300}));
+}
+
 TEST_F(PaintCycleTest, WithoutRefittingTheWindowStays)
 {
     SetUpNodes();

@@ -3,6 +3,7 @@
 #include "base/Angles.h"
 #include "model/records/Well.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vn {
@@ -20,6 +21,12 @@ C3DLine WellAxisLine(const WELL_CONFIG& well)
     const double inclinationDegrees = horizontal ? well.dDip : 90.0 - well.dDeviation;
     return C3DLine(point, WellAzimuthToLineAzimuth(well.dAzimuth),
                    vn::DegToRad(inclinationDegrees));
+}
+
+double WellDrawnLength(const WELL_CONFIG& well)
+{
+    const int intervals = std::clamp(well.iNumPerforations, 0, kMaxPerforations);
+    return intervals > 0 ? well.perforations[intervals - 1].dEnd : 0.0;
 }
 
 } // namespace vn

@@ -16,4 +16,8 @@ double WellAzimuthToLineAzimuth(double wellAzimuthDegrees);
 // by its dip. The model's angles are degrees and are used as they are.
 C3DLine WellAxisLine(const WELL_CONFIG& well);
 
+// The length of the well as the plan shows it: to the end of its last open
+// interval, 0 without open intervals.
+double WellDrawnLength(const WELL_CONFIG& well);
+
 } // namespace vn

@@ -1,6 +1,8 @@
 // Bringing the view up to date after a change of the model, the window or the
 // panel's size: the screen rectangle, the fit of the window, the map's
-// placement and the nodes' pixel positions. Painting only reads them.
+// placement and the pixel positions of the nodes and the well. Painting and
+// the pointer's hit tests only read them.
+#include "model/geometry/WellAxis.h"
 #include "view2d/core/CViewWindow.h"
 
 bool CViewWindow::PreparePaint()
@@ -26,6 +28,11 @@ void CViewWindow::ReCalcScreenCoords()
         NODE& node = geometry.Area[i];
         Trans2Screen(node.x, node.y, node.ptScreen.x, node.ptScreen.y);
     }
+    // The well's entry point and the end of its drawn trajectory.
+    WELL_CONFIG& well = VNData->WellConfig;
+    Trans2Screen(well.dXPosition, well.dYPosition, well.iXPosition, well.iYPosition);
+    const CRealPoint end = vn::WellAxisLine(well).point_at_t(vn::WellDrawnLength(well));
+    Trans2Screen(end.x, end.y, well.iXPositionEnd, well.iYPositionEnd);
 }
 
 bool CViewWindow::IsZooming() const
