@@ -41,6 +41,20 @@ void EmitPolygon(const POLYGON& polygon)
     glEnd();
 }
 
+// A filled face as the triangles of a fan from its first corner, inside a run
+// of triangles the caller has begun: the fan is how a polygon is filled, and
+// one run for many faces lets the driver draw them together instead of one
+// polygon at a time.
+void EmitFan(const POLYGON& polygon)
+{
+    glNormal3d(polygon.Normal.x, polygon.Normal.y, polygon.Normal.z);
+    const std::vector<VERTEX>& corners = polygon.pVertices;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        for (const VERTEX& v : {corners[0], corners[i], corners[i + 1]})
+            glVertex3d(v.x, v.y, v.z);
+    }
+}
+
 // A cylinder along +Z from 0 to `length`, as a display list.
 void CompileCylinder(unsigned list, GLUquadric* quadric, double radius, double length, int stacks,
                      bool outline)
@@ -132,28 +146,40 @@ void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& r
     int colour = -1;
     int type = -1;
     GLenum front = 0;
+    bool inRun = false;
+    const auto endRun = [&inRun] {
+        if (inRun)
+            glEnd();
+        inRun = false;
+    };
     for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
         // A material switched off leaves a gap.
         if (!p->bActive)
             continue;
         if (FrontFace(p->iOrientation) != front) {
+            endRun();
             front = FrontFace(p->iOrientation);
             glFrontFace(front);
         }
         if (!wireFrame) {
             if (p->iColour != colour) {
+                endRun();
                 colour = p->iColour;
                 CsGLSetColour(colour);
             }
             if (p->iType != type) {
+                endRun();
                 type = p->iType;
                 if (type == C3DScene::kStippledFace)
                     glEnable(GL_POLYGON_STIPPLE);
                 else
                     glDisable(GL_POLYGON_STIPPLE);
             }
-            glNormal3d(p->Normal.x, p->Normal.y, p->Normal.z);
-            EmitPolygon(*p);
+            if (!inRun) {
+                glBegin(GL_TRIANGLES);
+                inRun = true;
+            }
+            EmitFan(*p);
             continue;
         }
         glDisable(GL_CULL_FACE);
@@ -174,6 +200,7 @@ void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& r
         EmitPolygon(*p);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
+    endRun();
     glDisable(GL_POLYGON_STIPPLE);
     glEnable(GL_LIGHTING);
     glEndList();
