@@ -304,7 +304,8 @@ int ParseInteger(std::string_view text)
     }
     if (digits.empty() || !IsDigit(digits.front()))
         throw std::invalid_argument("not an integer: '" + std::string(text) + "'");
-    const std::string signedDigits = (negative ? "-" : "") + std::string(digits);
+    std::string signedDigits(negative ? "-" : "");
+    signedDigits.append(digits);
     int value = 0;
     const char* last = signedDigits.data() + signedDigits.size();
     const auto [ptr, ec] = std::from_chars(signedDigits.data(), last, value);
