@@ -8,6 +8,9 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace vn::view3d {
 
@@ -132,58 +135,65 @@ void C3DPainter::CsGLCompileScene(const C3DScene& scene, const CReservoirData& r
 
 void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& rt)
 {
-    const bool wireFrame = rt.iCsGLViewType == kWireFrame;
     iReservoirList = glGenLists(1);
     glNewList(iReservoirList, GL_COMPILE);
     glPolygonStipple(PolygonStipple().data());
-    if (!wireFrame) {
+    if (rt.iCsGLViewType == kWireFrame) {
+        CompileWireFrame(scene, rt.bCsGLHiddenLineRemoval);
+    } else {
         glEnable(GL_LIGHTING);
         glEnable(GL_DEPTH_TEST);
+        CompileFilledFaces(scene);
     }
-    // The list changes a state only where the next polygon needs another
-    // one: neighbouring polygons mostly share colour, winding and stipple,
-    // and every change costs time in each frame.
-    int colour = -1;
-    int type = -1;
-    GLenum front = 0;
-    bool inRun = false;
-    const auto endRun = [&inRun] {
-        if (inRun)
-            glEnd();
-        inRun = false;
+    glDisable(GL_POLYGON_STIPPLE);
+    glEnable(GL_LIGHTING);
+    glEndList();
+}
+
+void C3DPainter::CompileFilledFaces(const C3DScene& scene)
+{
+    // A material switched off leaves a gap.
+    std::vector<const POLYGON*> faces;
+    for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
+        if (p->bActive)
+            faces.push_back(p);
+    }
+    // The depth test decides what is seen, so the order of the faces does not
+    // matter: grouped by stipple, colour and winding, each group is one run of
+    // triangles with its states set once, which the driver draws together.
+    const auto state = [](const POLYGON* p) {
+        return std::tuple(p->iType, p->iColour, p->iOrientation);
     };
+    std::stable_sort(faces.begin(), faces.end(),
+                     [&state](const POLYGON* a, const POLYGON* b) { return state(a) < state(b); });
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const POLYGON& face = *faces[i];
+        if (i == 0 || state(faces[i - 1]) != state(&face)) {
+            if (i > 0)
+                glEnd();
+            if (face.iType == C3DScene::kStippledFace)
+                glEnable(GL_POLYGON_STIPPLE);
+            else
+                glDisable(GL_POLYGON_STIPPLE);
+            CsGLSetColour(face.iColour);
+            glFrontFace(FrontFace(face.iOrientation));
+            glBegin(GL_TRIANGLES);
+        }
+        EmitFan(face);
+    }
+    if (!faces.empty())
+        glEnd();
+}
+
+void C3DPainter::CompileWireFrame(const C3DScene& scene, bool hiddenLineRemoval)
+{
+    glDisable(GL_CULL_FACE);
     for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
         // A material switched off leaves a gap.
         if (!p->bActive)
             continue;
-        if (FrontFace(p->iOrientation) != front) {
-            endRun();
-            front = FrontFace(p->iOrientation);
-            glFrontFace(front);
-        }
-        if (!wireFrame) {
-            if (p->iColour != colour) {
-                endRun();
-                colour = p->iColour;
-                CsGLSetColour(colour);
-            }
-            if (p->iType != type) {
-                endRun();
-                type = p->iType;
-                if (type == C3DScene::kStippledFace)
-                    glEnable(GL_POLYGON_STIPPLE);
-                else
-                    glDisable(GL_POLYGON_STIPPLE);
-            }
-            if (!inRun) {
-                glBegin(GL_TRIANGLES);
-                inRun = true;
-            }
-            EmitFan(*p);
-            continue;
-        }
-        glDisable(GL_CULL_FACE);
-        if (rt.bCsGLHiddenLineRemoval) {
+        glFrontFace(FrontFace(p->iOrientation));
+        if (hiddenLineRemoval) {
             CsGLSetColour(kBackgroundColour);
             glEnable(GL_LIGHTING);
             glEnable(GL_LIGHT0);
@@ -200,10 +210,6 @@ void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& r
         EmitPolygon(*p);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
-    endRun();
-    glDisable(GL_POLYGON_STIPPLE);
-    glEnable(GL_LIGHTING);
-    glEndList();
 }
 
 void C3DPainter::CompileWell(const C3DScene& scene)

@@ -40,6 +40,9 @@ class C3DPainter {
 
   private:
     void CompileReservoir(const C3DScene& scene, const CReservoirData& rt);
+    // The faces of the solid display types, and the edges of the wire frame.
+    void CompileFilledFaces(const C3DScene& scene);
+    void CompileWireFrame(const C3DScene& scene, bool hiddenLineRemoval);
     void CompileWell(const C3DScene& scene);
     void DrawWell(const C3DScene& scene, const CReservoirData& rt) const;
 

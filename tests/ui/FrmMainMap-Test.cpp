@@ -12,6 +12,7 @@
 #include "ui/QtPlatform.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <charconv>
 #include <fstream>
@@ -73,6 +74,11 @@ class FrmMainMapTest : public FrmMainFixture {
                     view.BMP_WOriginY - (row + 0.5) * view.BMP_ScaleY, pixel.x, pixel.y);
         return pixel;
     }
+    // A left double click on the drawing panel, as the user makes it.
+    void DoubleClick(IPOINT pixel) const
+    {
+        QTest::mouseDClick(window->DrawingPanel(), Qt::LeftButton, {}, QPoint(pixel.x, pixel.y));
+    }
     // Double clicks an image pixel and types east and north into the
     // coordinates dialog that opens.
     void ClickPoint(int column, int row, const QString& east, const QString& north)
@@ -87,8 +93,7 @@ class FrmMainMapTest : public FrmMainFixture {
             dialog->txtNorth->setText(north);
             dialog->btnOK->click();
         });
-        const IPOINT pixel = PanelPixel(column, row);
-        window->MapCalibrationDoubleClick(pixel.x, pixel.y);
+        DoubleClick(PanelPixel(column, row));
         EXPECT_TRUE(answered);
     }
     // Image pixels (50, 50) and (350, 250) at east/north (1000, 2000) and
@@ -260,8 +265,7 @@ TEST_F(FrmMainMapTest, PointsInOneLineOrWithOneNorthAreRefused)
         platform.messages.clear();
         QString opened;
         CloseTheDialogThatOpens(opened);
-        const IPOINT pixel = PanelPixel(column, row);
-        window->MapCalibrationDoubleClick(pixel.x, pixel.y);
+        DoubleClick(PanelPixel(column, row));
         QApplication::processEvents();
         EXPECT_TRUE(opened.isEmpty());
         ASSERT_EQ(platform.messages.size(), 1u);
