@@ -3,43 +3,27 @@
 // including the repaint it asks for: during a node drag (the model changes:
 // a new frame) and while an internal line is drawn (only the rubber band
 // moves: the overlay over the frame already drawn).
-#include "DefaultHostData.h"
 #include "DemoModels.h"
-#include "engine/C2DCalculation.h"
-#include "session/CopyStructures.h"
-#include "session/ModuleState.h"
-#include "ui/CFrmMain.h"
+#include "WindowSession.h"
 #include "ui/DrawingPanel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMouseEvent>
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 
+// The shared window, its drawing panel 1280 x 800 and shown over the largest
+// model, the whole extent in view.
 struct Session {
-    Session()
+    Session() : window(*Shared().window), engine(Shared().engine)
     {
-        static int argc = 1;
-        static char name[] = "pointer_drag_bench";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-        TITLEDATA_Info titles;
-        vnhost::FillDefaultTitles(titles);
-        CopyStructures::UnitTitleCopy(&titles);
-        window = std::make_unique<CFrmMain>(&record);
-        window->resize(1700, 1150);
-        window->show();
-        panel = window->DrawingPanel();
+        window.resize(1700, 1150);
+        window.show();
+        panel = window.DrawingPanel();
         panel->setFixedSize(kWidth, kHeight);
         QApplication::processEvents();
-        engine = CFrmMainStatics::objC2DCalculation.get();
         demo::BuildMaximalModel(*engine);
         engine->objView.ZoomExtents();
         engine->objView.DoPaint();
@@ -47,11 +31,17 @@ struct Session {
         if (panel->size() != QSize(kWidth, kHeight))
             std::abort();
     }
+    // The model is built once the window is shown, as a user would.
+    static WindowSession& Shared()
+    {
+        return WindowSession::Get([](C2DCalculation&) {});
+    }
     static Session& Get()
     {
         static Session session;
         return session;
     }
+
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton button) const
     {
         QMouseEvent event(type, QPointF(p), QPointF(panel->mapToGlobal(p)), button,
@@ -61,14 +51,12 @@ struct Session {
     }
     void Mode(const char* button) const
     {
-        window->findChild<QAction*>(QString::fromLatin1(button))->trigger();
+        window.findChild<QAction*>(QString::fromLatin1(button))->trigger();
     }
 
-    RESERVOIR_COPY1 record = vnhost::DefaultReservoirRecord();
-    std::unique_ptr<QApplication> application;
-    std::unique_ptr<CFrmMain> window;
+    CFrmMain& window;
+    C2DCalculation* engine;
     CDrawingPanel* panel = nullptr;
-    C2DCalculation* engine = nullptr;
 };
 
 // Each pointer position lies a few pixels from the last, back and forth, so
@@ -124,4 +112,7 @@ BENCHMARK(BM_NodeDragMove)->Apply(Configure);
 BENCHMARK(BM_RubberBandMove)->Apply(Configure);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv);
+}
