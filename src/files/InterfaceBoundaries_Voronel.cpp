@@ -8,8 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kSecondsPerHour = 60.0 * 60.0;
-
 // A file node number through the coincident-node map: the replacement of the
 // first pair that names it, else the number itself.
 int32_t MappedNode(const CReservoirData& rt, int32_t number)

@@ -366,7 +366,13 @@ void CFileManager::InLayers_Template(TemplateFileReader& in)
         InPlaneNodes_Template(in);
     else
         InPlaneCoefficients_Template(in);
-    m_engine->objLayers.CalculatePlanes(1);
+    // The planes follow the selected nodes. The fit says nothing: a failed
+    // read reports one error, and the preview reads without messages. Where
+    // the nodes give no planes, the coefficients read stay; a template that
+    // gives its planes only by those nodes cannot be read then.
+    const bool fitted = m_engine->objLayers.CalculatePlanes(1, CLayers::FitReport::Silent);
+    if (m_templateVersion >= 3)
+        in.Require(fitted, "layer plane nodes");
     InActiveLayerFlags_Template(in);
     InMaterials_Template(in);
     if (m_templateVersion >= 2)

@@ -443,6 +443,15 @@ TEST_F(TemplateFileTest, VersionThreeGivesThePlanesByThreeNodes)
     platform.messages.clear();
     EXPECT_FALSE(files().ReadTemplateText(bad, 1));
     ExpectReadError();
+
+    // Nodes that give no plane (one named twice): the read error alone, with
+    // no message of the plane fit before it.
+    std::string twice = text;
+    twice.replace(at, planes.size(), "1 6000 50\r\n1 6000 50\r\n2 6100 60\r\n");
+    FreshModel();
+    platform.messages.clear();
+    EXPECT_FALSE(files().ReadTemplateText(twice, 1));
+    ExpectReadError();
 }
 
 TEST_F(TemplateFileTest, VersionOneTakesDamagePermeabilitiesAndThreeProperties)
