@@ -7,6 +7,7 @@
 #include "ui/CFrmMain.h"
 #include "ui/DrawingPanel.h"
 #include "view3d/C3DCalculation.h"
+#include "view3d/C3DScene.h"
 #include "view3d/Offscreen3D.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 namespace {
 constexpr int kToPlan = 2;
 constexpr int kToElevation = 3;
-constexpr int kWireFrame = 2;
 constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 600;
 } // namespace
@@ -187,15 +187,16 @@ void CFrmMain::Connect3DToolbar()
                 objC3DCalculation->Toggle3DFlags(mine, false);
         });
     }
-    connect(mnuTransparent, &QAction::triggered, this, [this] { Set3DViewType(4); });
-    connect(mnuOpaque, &QAction::triggered, this, [this] { Set3DViewType(3); });
+    connect(mnuTransparent, &QAction::triggered, this,
+            [this] { Set3DViewType(C3DScene::kTransparentView); });
+    connect(mnuOpaque, &QAction::triggered, this, [this] { Set3DViewType(C3DScene::kOpaqueView); });
     connect(mnuHiddenLinesRemoved, &QAction::triggered, this, [this] {
         RTData->bCsGLHiddenLineRemoval = true;
-        Set3DViewType(kWireFrame);
+        Set3DViewType(C3DScene::kWireFrameView);
     });
     connect(mnuHiddenLinesShown, &QAction::triggered, this, [this] {
         RTData->bCsGLHiddenLineRemoval = false;
-        Set3DViewType(kWireFrame);
+        Set3DViewType(C3DScene::kWireFrameView);
     });
     connect(btn3D, &QPushButton::clicked, this, &CFrmMain::btn3D_Click);
 }

@@ -475,7 +475,7 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
     // georeference.
     RTData->ptStart = IPOINT{0, 0};
     RTData->ptEnd = IPOINT{0, 0};
-    const bool awaitingMap = RTData->bMapPorted && !RTData->bMapCoordsInit;
+    const bool awaitingMap = MapAwaitsGeoreference();
     bool made = false;
     if (engine.RTData->iMouseMode == 2 && !RTData->bElevation && !awaitingMap && !geometry.bDrawn &&
         RTData->bDrawingAllowed) {
@@ -527,7 +527,7 @@ void CFrmMain::OpenRadialRegionDialog()
 
 void CFrmMain::tBtnRadialRegion_Click()
 {
-    if (RTData->bMapPorted && !RTData->bMapCoordsInit)
+    if (MapAwaitsGeoreference())
         return;
     if (VNData->WellConfig.iOrientation == 1) {
         bHandleError(100, RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
@@ -538,7 +538,7 @@ void CFrmMain::tBtnRadialRegion_Click()
 
 void CFrmMain::tBtnNodeLayerConfig_Click()
 {
-    if (RTData->bMapPorted && !RTData->bMapCoordsInit)
+    if (MapAwaitsGeoreference())
         return;
     vn::ui::OpenNodeLayerDialog();
 }

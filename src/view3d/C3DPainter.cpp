@@ -16,8 +16,6 @@ namespace vn::view3d {
 
 namespace {
 
-constexpr int kWireFrame = 2;
-constexpr int kSeeThroughSides = 4;
 constexpr int kWellSlices = 15;
 constexpr int kWellStacks = 15;
 constexpr int kIntervalStacks = 5;
@@ -138,7 +136,7 @@ void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& r
     iReservoirList = glGenLists(1);
     glNewList(iReservoirList, GL_COMPILE);
     glPolygonStipple(PolygonStipple().data());
-    if (rt.iCsGLViewType == kWireFrame) {
+    if (rt.iCsGLViewType == C3DScene::kWireFrameView) {
         CompileWireFrame(scene, rt.bCsGLHiddenLineRemoval);
     } else {
         glEnable(GL_LIGHTING);
@@ -269,7 +267,7 @@ void C3DPainter::CsGLDrawScene(const C3DScene& scene, const CReservoirData& rt,
     glRotated(rt.dViewAngle.z, 0.0, 0.0, 1.0);
     glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
 
-    if (rt.iCsGLViewType == kSeeThroughSides)
+    if (rt.iCsGLViewType == C3DScene::kTransparentView)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);

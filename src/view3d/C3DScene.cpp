@@ -195,7 +195,7 @@ void C3DScene::CsGLSetScene(C2DCalculation& engine, int viewType)
     // bottom face the other way.
     const int32_t topWinding = geometry.iDirection == 1 ? kClockwise : kCounterClockwise;
     const int32_t bottomWinding = Flipped(topWinding);
-    const int32_t sideType = viewType == 4 ? kStippledFace : kNormalFace;
+    const int32_t sideType = viewType == kTransparentView ? kStippledFace : kNormalFace;
 
     // The regions' outlines, resolved once for all sub-layers; a region
     // whose list cannot be resolved, or that has no area, is left out.

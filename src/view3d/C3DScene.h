@@ -24,6 +24,10 @@ class C3DScene {
     static constexpr int32_t kCounterClockwise = 2;
     static constexpr int32_t kNormalFace = 1;
     static constexpr int32_t kStippledFace = 2;
+    // The display types of the view (`iCsGLViewType`).
+    static constexpr int kWireFrameView = 2;
+    static constexpr int kOpaqueView = 3;
+    static constexpr int kTransparentView = 4;
 
     C3DScene() = default;
     ~C3DScene();
