@@ -1,6 +1,7 @@
 // The 3D view of the largest model (99 regions, 31 sub-layers) with Mesa's
 // software renderer into a 1280 x 800 frame buffer: the scene rebuild
-// (polygon list and display lists) and one frame, per display type.
+// (polygon list and display lists) and one frame, per display type, from
+// outside the model and from inside it.
 #include "DefaultHostData.h"
 #include "DemoModels.h"
 #include "TestPanel.h"
@@ -81,6 +82,8 @@ void BM_SceneRebuild(benchmark::State& state)
     for (auto _ : state)
         s.Rebuild(type);
     state.counters["polygons"] = s.scene.PolygonCount();
+    state.counters["outerlines"] = s.scene.OuterWireEdges.size();
+    state.counters["innerlines"] = s.scene.InnerWireEdges.size();
 }
 BENCHMARK(BM_SceneRebuild)->Arg(3)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +109,51 @@ void BM_Frame(benchmark::State& state)
 }
 BENCHMARK(BM_Frame)->Args({3, 0})->Args({4, 0})->Args({2, 0})->Args({2, 1})->Unit(
     benchmark::kMillisecond);
+
+// With the eye inside the model the faces it encloses are drawn too: the
+// first such frame after a rebuild compiles them.
+void ZoomInside(GLScene& s)
+{
+    s.engine->RTData->dViewZoom = 0.0;
+    const double eyeZ =
+        vn::view3d::ComputeCamera(s.scene, *s.engine->RTData, kFOV, double(kWidth) / kHeight)
+            .eye[2];
+    const double centreZ = (s.scene.dMinZ + s.scene.dMaxZ) / 2.0;
+    s.engine->RTData->dViewZoom = 100.0 * (1.0 - centreZ / eyeZ);
+}
+
+void BM_RebuildAndFirstFrameInside(benchmark::State& state)
+{
+    GLScene& s = TheScene();
+    const int type = static_cast<int>(state.range(0));
+    s.engine->RTData->bCsGLHiddenLineRemoval = false;
+    for (auto _ : state) {
+        s.Rebuild(type);
+        ZoomInside(s);
+        const vn::view3d::Camera camera =
+            vn::view3d::ComputeCamera(s.scene, *s.engine->RTData, kFOV, double(kWidth) / kHeight);
+        s.painter.CsGLDrawScene(s.scene, *s.engine->RTData, camera);
+    }
+    s.engine->RTData->dViewZoom = 0.0;
+}
+BENCHMARK(BM_RebuildAndFirstFrameInside)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_FrameInside(benchmark::State& state)
+{
+    GLScene& s = TheScene();
+    const int type = static_cast<int>(state.range(0));
+    s.engine->RTData->bCsGLHiddenLineRemoval = false;
+    s.Rebuild(type);
+    ZoomInside(s);
+    const vn::view3d::Camera camera =
+        vn::view3d::ComputeCamera(s.scene, *s.engine->RTData, kFOV, double(kWidth) / kHeight);
+    if (!vn::view3d::ViewReachesInside(s.scene, *s.engine->RTData, camera))
+        state.SkipWithError("the eye is not inside");
+    for (auto _ : state)
+        s.painter.CsGLDrawScene(s.scene, *s.engine->RTData, camera);
+    s.engine->RTData->dViewZoom = 0.0;
+}
+BENCHMARK(BM_FrameInside)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

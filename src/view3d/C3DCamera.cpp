@@ -37,6 +37,40 @@ Camera ComputeCamera(const C3DScene& scene, const CReservoirData& rt, double fov
     return camera;
 }
 
+bool ViewReachesInside(const C3DScene& scene, const CReservoirData& rt, const Camera& camera)
+{
+    // The eye looks along Z at the target; the depth of a point is its
+    // distance from the eye along that line.
+    const double sense = camera.target[2] < camera.eye[2] ? -1.0 : 1.0;
+    const double toRadians = std::numbers::pi / 180.0;
+    const double sx = std::sin(rt.dViewAngle.x * toRadians);
+    const double cx = std::cos(rt.dViewAngle.x * toRadians);
+    const double sy = std::sin(rt.dViewAngle.y * toRadians);
+    const double cy = std::cos(rt.dViewAngle.y * toRadians);
+    const double sz = std::sin(rt.dViewAngle.z * toRadians);
+    const double cz = std::cos(rt.dViewAngle.z * toRadians);
+    // Rounding must not count a corner touching a plane as cut.
+    const double tolerance = 1e-9 * (std::abs(camera.zNear) + std::abs(camera.zFar));
+    for (const double x : {scene.dMinX, scene.dMaxX})
+        for (const double y : {scene.dMinY, scene.dMaxY})
+            for (const double z : {scene.dMinZ, scene.dMaxZ}) {
+                // The corner turned about the centre by Z, then Y, then X, as
+                // the model-view does; only its Z matters.
+                const double dx = x - camera.centre[0];
+                const double dy = y - camera.centre[1];
+                const double dz = z - camera.centre[2];
+                const double x1 = cz * dx - sz * dy;
+                const double y1 = sz * dx + cz * dy;
+                const double z2 = -sy * x1 + cy * dz;
+                const double z3 = sx * y1 + cx * z2;
+                const double depth = (camera.centre[2] + z3 - camera.eye[2]) * sense;
+                // Not "outside" unless provably so: NaNs count as inside.
+                if (!(depth >= camera.zNear - tolerance && depth <= camera.zFar + tolerance))
+                    return true;
+            }
+    return camera.target[2] == camera.eye[2];
+}
+
 bool ApplyNavigationStep(int step, CReservoirData& rt, double& fov)
 {
     switch (step) {

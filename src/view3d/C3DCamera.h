@@ -33,6 +33,11 @@ int StepOfFunctionKey(int functionKeyNumber);
 
 Camera ComputeCamera(const C3DScene& scene, const CReservoirData& rt, double fov, double aspect);
 
+// Whether the view reaches into the box of the scene's extents: the eye
+// inside it, or the near or far plane cutting it. Only then can the faces the
+// model encloses show.
+bool ViewReachesInside(const C3DScene& scene, const CReservoirData& rt, const Camera& camera);
+
 // One navigation step on the state; false for an unknown step or the save
 // step, which the view performs itself.
 bool ApplyNavigationStep(int step, CReservoirData& rt, double& fov);

@@ -9,7 +9,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace vn::view3d {
@@ -42,18 +41,14 @@ void EmitPolygon(const POLYGON& polygon)
     glEnd();
 }
 
-// A filled face as the triangles of a fan from its first corner, inside a run
-// of triangles the caller has begun: the fan is how a polygon is filled, and
-// one run for many faces lets the driver draw them together instead of one
-// polygon at a time.
-void EmitFan(const POLYGON& polygon)
+void EmitLines(const std::vector<std::array<VERTEX, 2>>& lines)
 {
-    glNormal3d(polygon.Normal.x, polygon.Normal.y, polygon.Normal.z);
-    const std::vector<VERTEX>& corners = polygon.pVertices;
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-        for (const VERTEX& v : {corners[0], corners[i], corners[i + 1]})
-            glVertex3d(v.x, v.y, v.z);
+    glBegin(GL_LINES);
+    for (const auto& [a, b] : lines) {
+        glVertex3d(a.x, a.y, a.z);
+        glVertex3d(b.x, b.y, b.z);
     }
+    glEnd();
 }
 
 // A cylinder along +Z from 0 to `length`, as a display list.
@@ -133,81 +128,108 @@ void C3DPainter::CsGLCompileScene(const C3DScene& scene, const CReservoirData& r
 
 void C3DPainter::CompileReservoir(const C3DScene& scene, const CReservoirData& rt)
 {
-    iReservoirList = glGenLists(1);
-    glNewList(iReservoirList, GL_COMPILE);
+    iCompiledType = rt.iCsGLViewType;
+    bCompiledHiddenLines = rt.bCsGLHiddenLineRemoval;
+    iReservoirList = CompileReservoirList(scene, Faces::Outer);
+}
+
+unsigned C3DPainter::CompileReservoirList(const C3DScene& scene, Faces which) const
+{
+    const unsigned list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
     glPolygonStipple(PolygonStipple().data());
-    if (rt.iCsGLViewType == C3DScene::kWireFrameView) {
-        CompileWireFrame(scene, rt.bCsGLHiddenLineRemoval);
+    if (iCompiledType == C3DScene::kWireFrameView) {
+        CompileWireFrame(scene, bCompiledHiddenLines, which);
     } else {
         glEnable(GL_LIGHTING);
         glEnable(GL_DEPTH_TEST);
-        CompileFilledFaces(scene);
+        CompileFilledFaces(scene, iCompiledType != C3DScene::kTransparentView, which);
     }
     glDisable(GL_POLYGON_STIPPLE);
     glEnable(GL_LIGHTING);
     glEndList();
+    return list;
 }
 
-void C3DPainter::CompileFilledFaces(const C3DScene& scene)
+void C3DPainter::CompileFilledFaces(const C3DScene& scene, bool culled, Faces which,
+                                    bool ownColours)
 {
-    // A material switched off leaves a gap.
-    std::vector<const POLYGON*> faces;
-    for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
-        if (p->bActive)
-            faces.push_back(p);
-    }
     // The depth test decides what is seen, so the order of the faces does not
-    // matter: grouped by stipple, colour and winding, each group is one run of
-    // triangles with its states set once, which the driver draws together.
-    const auto state = [](const POLYGON* p) {
-        return std::tuple(p->iType, p->iColour, p->iOrientation);
-    };
+    // matter but for exact ties, which only a shadowed face would lose:
+    // grouped by shape, stipple, colour and winding, each group sets its
+    // states once, and its quadrilaterals (the sides) go to the driver as one
+    // run.
+    std::vector<std::pair<uint32_t, const POLYGON*>> faces;
+    for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
+        // A material switched off leaves a gap; without face culling a
+        // shadowed face never shows.
+        if (!p->bActive || (!culled && p->bShadowed) || p->bInner != (which == Faces::Inner))
+            continue;
+        const uint32_t colour = ownColours ? static_cast<uint32_t>(p->iColour) & 0xFFFFU : 0U;
+        const uint32_t key = (p->iNoVertices == 4 ? 1U : 0U) << 31U |
+                             static_cast<uint32_t>(p->iType & 0x7F) << 24U | colour << 8U |
+                             static_cast<uint32_t>(p->iOrientation & 0xFF);
+        faces.emplace_back(key, p);
+    }
     std::stable_sort(faces.begin(), faces.end(),
-                     [&state](const POLYGON* a, const POLYGON* b) { return state(a) < state(b); });
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool inQuads = false;
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        const POLYGON& face = *faces[i];
-        if (i == 0 || state(faces[i - 1]) != state(&face)) {
-            if (i > 0)
+        const auto [key, face] = faces[i];
+        if (i == 0 || faces[i - 1].first != key) {
+            if (inQuads)
                 glEnd();
-            if (face.iType == C3DScene::kStippledFace)
+            inQuads = false;
+            if (face->iType == C3DScene::kStippledFace)
                 glEnable(GL_POLYGON_STIPPLE);
             else
                 glDisable(GL_POLYGON_STIPPLE);
-            CsGLSetColour(face.iColour);
-            glFrontFace(FrontFace(face.iOrientation));
-            glBegin(GL_TRIANGLES);
+            if (ownColours)
+                CsGLSetColour(face->iColour);
+            glFrontFace(FrontFace(face->iOrientation));
         }
-        EmitFan(face);
+        glNormal3d(face->Normal.x, face->Normal.y, face->Normal.z);
+        // The key sorts the quadrilaterals after the other faces.
+        if (face->iNoVertices != 4) {
+            EmitPolygon(*face);
+            continue;
+        }
+        if (!inQuads)
+            glBegin(GL_QUADS);
+        inQuads = true;
+        for (const VERTEX& v : face->pVertices)
+            glVertex3d(v.x, v.y, v.z);
     }
-    if (!faces.empty())
+    if (inQuads)
         glEnd();
 }
 
-void C3DPainter::CompileWireFrame(const C3DScene& scene, bool hiddenLineRemoval)
+void C3DPainter::CompileWireFrame(const C3DScene& scene, bool hiddenLineRemoval, Faces which)
 {
     glDisable(GL_CULL_FACE);
-    for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
-        // A material switched off leaves a gap.
-        if (!p->bActive)
-            continue;
-        glFrontFace(FrontFace(p->iOrientation));
-        if (hiddenLineRemoval) {
-            CsGLSetColour(kBackgroundColour);
-            glEnable(GL_LIGHTING);
-            glEnable(GL_LIGHT0);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.0F, 1.0F);
-            glNormal3d(p->Normal.x, p->Normal.y, p->Normal.z);
-            EmitPolygon(*p);
-            glDisable(GL_POLYGON_OFFSET_FILL);
-        }
-        CsGLSetColour(kInverseBackgroundColour);
-        glDisable(GL_LIGHTING);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        glEnable(GL_LINE_SMOOTH);
-        EmitPolygon(*p);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    if (hiddenLineRemoval) {
+        // The faces filled in the background colour, pushed back a little so
+        // that the lines on them win: a line behind a face is hidden. Filled
+        // first, they hide the same lines as when each face's fill comes
+        // just before its outline.
+        CsGLSetColour(kBackgroundColour);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0F, 1.0F);
+        CompileFilledFaces(scene, false, which, false);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_POLYGON_STIPPLE);
     }
+    // Each edge once, where every face drew its own outline: the lines are
+    // the same. Without fills nothing hides the inner lines.
+    CsGLSetColour(kInverseBackgroundColour);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LINE_SMOOTH);
+    if (which == Faces::Outer)
+        EmitLines(scene.OuterWireEdges);
+    if (which == Faces::Inner || !hiddenLineRemoval)
+        EmitLines(scene.InnerWireEdges);
 }
 
 void C3DPainter::CompileWell(const C3DScene& scene)
@@ -236,7 +258,7 @@ void C3DPainter::CompileWell(const C3DScene& scene)
 void C3DPainter::CsGLDelete()
 {
     for (unsigned* list :
-         {&iReservoirList, &iWellList, &iRadialCompositeList, &iDamageRadiusList}) {
+         {&iReservoirList, &iInnerList, &iWellList, &iRadialCompositeList, &iDamageRadiusList}) {
         if (*list != 0)
             glDeleteLists(*list, 1);
         *list = 0;
@@ -248,7 +270,13 @@ void C3DPainter::CsGLDelete()
 }
 
 void C3DPainter::CsGLDrawScene(const C3DScene& scene, const CReservoirData& rt,
-                               const Camera& camera) const
+                               const Camera& camera)
+{
+    DrawFrame(scene, rt, camera, ViewReachesInside(scene, rt, camera));
+}
+
+void C3DPainter::DrawFrame(const C3DScene& scene, const CReservoirData& rt, const Camera& camera,
+                           bool wholeReservoir)
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -273,6 +301,14 @@ void C3DPainter::CsGLDrawScene(const C3DScene& scene, const CReservoirData& rt,
         glEnable(GL_CULL_FACE);
     if (iReservoirList != 0)
         glCallList(iReservoirList);
+    // The faces the model encloses, compiled when a view first reaches them.
+    // The see-through wire frame holds every line in the first list.
+    const bool seeThrough = iCompiledType == C3DScene::kWireFrameView && !bCompiledHiddenLines;
+    if (wholeReservoir && iReservoirList != 0 && !seeThrough) {
+        if (iInnerList == 0)
+            iInnerList = CompileReservoirList(scene, Faces::Inner);
+        glCallList(iInnerList);
+    }
     DrawWell(scene, rt);
     glPopMatrix();
     glFinish();

@@ -33,20 +33,35 @@ class C3DPainter {
     // Compiles the reservoir and the well into display lists (dropping the
     // ones compiled before).
     void CsGLCompileScene(const C3DScene& scene, const CReservoirData& rt);
-    void CsGLDrawScene(const C3DScene& scene, const CReservoirData& rt, const Camera& camera) const;
+    void CsGLDrawScene(const C3DScene& scene, const CReservoirData& rt, const Camera& camera);
+    // A frame with the whole reservoir, the faces inside the model included,
+    // or with the faces seen from outside only, which look the same to an eye
+    // outside the scene. `scene` is the one last compiled.
+    void DrawFrame(const C3DScene& scene, const CReservoirData& rt, const Camera& camera,
+                   bool wholeReservoir);
     // Frees the display lists.
     void CsGLDelete();
     bool Compiled() const { return iReservoirList != 0; }
 
   private:
+    // The faces an eye outside the scene sees, and those the model encloses.
+    enum class Faces { Outer, Inner };
+
     void CompileReservoir(const C3DScene& scene, const CReservoirData& rt);
+    unsigned CompileReservoirList(const C3DScene& scene, Faces which) const;
     // The faces of the solid display types, and the edges of the wire frame.
-    void CompileFilledFaces(const C3DScene& scene);
-    void CompileWireFrame(const C3DScene& scene, bool hiddenLineRemoval);
+    // `culled`: whether face culling is on where the faces are drawn;
+    // `ownColours`: each face in its colour rather than the current one.
+    static void CompileFilledFaces(const C3DScene& scene, bool culled, Faces which,
+                                   bool ownColours = true);
+    static void CompileWireFrame(const C3DScene& scene, bool hiddenLineRemoval, Faces which);
     void CompileWell(const C3DScene& scene);
     void DrawWell(const C3DScene& scene, const CReservoirData& rt) const;
 
-    unsigned iReservoirList = 0;
+    unsigned iReservoirList = 0; // what an eye outside the scene sees
+    unsigned iInnerList = 0;     // the rest, compiled when first needed
+    int iCompiledType = 0;
+    bool bCompiledHiddenLines = false;
     unsigned iWellList = 0;
     unsigned iOpenList = 0; // one list per open interval from here on
     int iOpenLists = 0;

@@ -3,6 +3,7 @@
 #include "view3d/C3DScene.h"
 
 #include "engine/C2DCalculation.h"
+#include "view3d/WireFrameLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +187,8 @@ void C3DScene::CsGLSetScene(C2DCalculation& engine, int viewType)
 {
     CsGLRemovePolygons();
     ResetExtents();
+    OuterWireEdges.clear();
+    InnerWireEdges.clear();
     const VNResData& model = *engine.VNData;
     const VORONEL_GEOMETRY& geometry = model.ResGeometry;
     const int q = geometry.iNumRadialRegions == 2 ? 1 : 0;
@@ -200,7 +203,7 @@ void C3DScene::CsGLSetScene(C2DCalculation& engine, int viewType)
     // The regions' outlines, resolved once for all sub-layers; a region
     // whose list cannot be resolved, or that has no area, is left out.
     const int regions = model.RegionsInUse();
-    std::vector<std::vector<std::array<double, 2>>> outlines(static_cast<std::size_t>(regions));
+    std::vector<vn::view3d::Outline> outlines(static_cast<std::size_t>(regions));
     REGION_VERTICES region;
     for (int r = 0; r < regions; ++r) {
         if (!engine.objGeometry.MakeAReservoirRegion(region, r) || region.iNumNodes < 3)
@@ -210,14 +213,20 @@ void C3DScene::CsGLSetScene(C2DCalculation& engine, int viewType)
             outlines[static_cast<std::size_t>(r)].push_back({node.x, node.y});
         }
     }
+    const vn::view3d::OutlineTopology topology = vn::view3d::FindOutlineTopology(outlines);
 
     std::vector<VERTEX> top;
     std::vector<VERTEX> bottom;
+    // The active faces of the sub-layer above and of this one that
+    // neighbouring prisms may share: each region's bottom, and its sides.
+    std::vector<POLYGON*> bottomAbove(static_cast<std::size_t>(regions), nullptr);
+    std::vector<std::vector<POLYGON*>> sides(static_cast<std::size_t>(regions));
     const int subLayers = model.SubLayersInUse();
     int base = 1;
     for (int s = 0; s < subLayers; ++s) {
         for (int r = 0; r < regions; ++r) {
-            const auto& outline = outlines[static_cast<std::size_t>(r)];
+            const auto ri = static_cast<std::size_t>(r);
+            const auto& outline = outlines[ri];
             if (outline.empty())
                 continue;
             const int m = static_cast<int>(outline.size());
@@ -228,28 +237,73 @@ void C3DScene::CsGLSetScene(C2DCalculation& engine, int viewType)
                 top[k] = {dGetX(x), dGetY(model, x, y, s), dGetZ(y)};
                 bottom[k] = {dGetX(x), dGetY(model, x, y, s + 1), dGetZ(y)};
             }
-            const RESERVOIR_REGION& record =
-                model.ReservoirAreal.Regions[static_cast<std::size_t>(r)];
+            const RESERVOIR_REGION& record = model.ReservoirAreal.Regions[ri];
             const int colour =
                 base + ColourWithinHalf(record.iColourIndex[static_cast<std::size_t>(s)]);
             const bool active = MaterialActive(model, s, r + q);
 
-            CsGLAddNormal(CsGLAddPolygon(colour, topWinding, top, active, kNormalFace),
-                          NormalDirection(topWinding));
+            POLYGON& topFace = CsGLAddPolygon(colour, topWinding, top, active, kNormalFace);
+            CsGLAddNormal(topFace, NormalDirection(topWinding));
             UpdateExtents(top);
+            // The bottom of the same region's prism above has the same
+            // corners in the same order. Seen through see-through sides it
+            // shows; otherwise the two prisms hide it.
+            if (active && bottomAbove[ri] != nullptr) {
+                topFace.bShadowed = true;
+                const bool enclosed = sideType != kStippledFace;
+                topFace.bInner = enclosed;
+                bottomAbove[ri]->bInner = enclosed;
+            }
             const int32_t sideWinding = Flipped(topWinding);
+            sides[ri].assign(outline.size(), nullptr);
             for (int k = 0; k < m; ++k) {
                 const int next = (k + 1) % m;
-                const std::vector<VERTEX> side{top[k], top[next], bottom[next], bottom[k]};
-                CsGLAddNormal(CsGLAddPolygon(colour, sideWinding, side, active, sideType),
-                              NormalDirection(sideWinding));
+                const std::vector<VERTEX> corners{top[k], top[next], bottom[next], bottom[k]};
+                POLYGON& side = CsGLAddPolygon(colour, sideWinding, corners, active, sideType);
+                CsGLAddNormal(side, NormalDirection(sideWinding));
+                if (!active)
+                    continue;
+                sides[ri][static_cast<std::size_t>(k)] = &side;
+                // A neighbour's side along the same edge the other way, built
+                // before this one: the two prisms enclose both. Stippled, the
+                // pair still never shows from outside: in front of it lies an
+                // opaque face or an outer side whose stipple leaves the same
+                // pixels open.
+                const auto [twinRegion, twinCorner] =
+                    topology.twin[ri][static_cast<std::size_t>(k)];
+                if (twinRegion < 0 || std::pair(twinRegion, twinCorner) > std::pair(r, k))
+                    continue;
+                POLYGON* twin = sides[static_cast<std::size_t>(twinRegion)]
+                                     [static_cast<std::size_t>(twinCorner)];
+                if (twin != nullptr) {
+                    side.bInner = true;
+                    twin->bInner = true;
+                }
             }
-            CsGLAddNormal(CsGLAddPolygon(colour, bottomWinding, bottom, active, kNormalFace),
-                          NormalDirection(bottomWinding));
+            POLYGON& bottomFace =
+                CsGLAddPolygon(colour, bottomWinding, bottom, active, kNormalFace);
+            CsGLAddNormal(bottomFace, NormalDirection(bottomWinding));
             UpdateExtents(bottom);
+            bottomAbove[ri] = active ? &bottomFace : nullptr;
         }
         // Neighbouring sub-layers use the two halves of the table.
         base = base == 1 ? 1 + kColoursPerHalf : 1;
     }
     SetClipPlanes(model);
+    if (viewType == kWireFrameView)
+        CollectWireEdges(model, outlines, topology);
+}
+
+void C3DScene::CollectWireEdges(const VNResData& model,
+                                const std::vector<vn::view3d::Outline>& outlines,
+                                const vn::view3d::OutlineTopology& topology)
+{
+    const auto point = [&](std::size_t node, int plane) {
+        const auto [x, y] = topology.nodes[node];
+        return VERTEX{dGetX(x), dGetY(model, x, y, plane), dGetZ(y)};
+    };
+    vn::view3d::WireFrameLines lines = vn::view3d::CollectWireFrameLines(
+        Polygons(), model.SubLayersInUse(), outlines, topology, point);
+    OuterWireEdges = std::move(lines.outer);
+    InnerWireEdges = std::move(lines.inner);
 }

@@ -2,6 +2,7 @@
 
 #include "model/records/VNResData.h"
 #include "model/records/ValueRecords.h"
+#include "view3d/OutlineTopology.h"
 
 #include <array>
 #include <cstdint>
@@ -68,6 +69,12 @@ class C3DScene {
     // Open intervals along the well: start and length.
     std::vector<std::array<double, 2>> OpenIntervals;
 
+    // The wire frame's lines, the edges of the active faces, each once: those
+    // of faces an eye outside the scene can see, and the others. Built for
+    // the wire-frame type only.
+    std::vector<std::array<VERTEX, 2>> OuterWireEdges;
+    std::vector<std::array<VERTEX, 2>> InnerWireEdges;
+
     // glClipPlane coefficients: plane 0 keeps what lies below the top of the
     // reservoir, plane 1 what lies above its base.
     std::array<double, 4> dClipPlane0{};
@@ -78,6 +85,8 @@ class C3DScene {
     void UpdateExtents(const std::vector<VERTEX>& vertices);
     void CopyWell(C2DCalculation& engine);
     void SetClipPlanes(const VNResData& model);
+    void CollectWireEdges(const VNResData& model, const std::vector<vn::view3d::Outline>& outlines,
+                          const vn::view3d::OutlineTopology& topology);
 
     std::unique_ptr<POLYGON> pPolygons;
     POLYGON* pLast = nullptr;

@@ -11,7 +11,8 @@
 
 namespace vn::view3d {
 
-QImage Render3DPicture(C2DCalculation& engine, int width, int height, double fov)
+QImage Render3DPicture(C2DCalculation& engine, int width, int height, double fov,
+                       std::optional<bool> wholeReservoir)
 {
     if (width <= 0 || height <= 0)
         return {};
@@ -40,8 +41,11 @@ QImage Render3DPicture(C2DCalculation& engine, int width, int height, double fov
             C3DPainter painter;
             RebuildScene(scene, painter, engine, width, height, fov);
             const double aspect = static_cast<double>(width) / height;
-            painter.CsGLDrawScene(scene, *engine.RTData,
-                                  ComputeCamera(scene, *engine.RTData, fov, aspect));
+            const Camera camera = ComputeCamera(scene, *engine.RTData, fov, aspect);
+            if (wholeReservoir.has_value())
+                painter.DrawFrame(scene, *engine.RTData, camera, *wholeReservoir);
+            else
+                painter.CsGLDrawScene(scene, *engine.RTData, camera);
             picture = buffer.toImage();
             painter.CsGLDelete();
             buffer.release();

@@ -180,4 +180,38 @@ TEST_F(CameraTest, TheEyeLooksAtTheCentreFromFarEnoughToSeeTheWholeScene)
     EXPECT_DOUBLE_EQ(ComputeCamera(scene, rt, 45.0, 2.0).zNear, 1.0);
 }
 
+TEST_F(CameraTest, OnlyAnEyeInsideTheSceneOrAPlaneCuttingItReachesInside)
+{
+    BuildSquare(2);
+    scene.CsGLSetScene(engine, 3);
+    const auto reaches = [this] {
+        return ViewReachesInside(scene, rt, ComputeCamera(scene, rt, 45.0, 1.6));
+    };
+    // From where the camera stands, however the scene is turned.
+    for (const DPOINT angles : {DPOINT{45.0, 0.0, 0.0, 0}, DPOINT{90.0, 0.0, 0.0, 0},
+                                DPOINT{0.0, 0.0, 0.0, 0}, DPOINT{-30.0, 135.0, 200.0, 0}}) {
+        rt.dViewAngle = angles;
+        EXPECT_FALSE(reaches()) << angles.x << " " << angles.y << " " << angles.z;
+    }
+    // Zoomed until the eye stands at the centre (Z = -500), and on through
+    // the box (Z from 0 to -1000) until it looks back from behind.
+    const double eyeZ = ComputeCamera(scene, rt, 45.0, 1.6).eye[2];
+    const auto eyeAt = [eyeZ](double z) { return 100.0 * (1.0 - z / eyeZ); };
+    rt.dViewZoom = eyeAt(-500.0);
+    EXPECT_TRUE(reaches());
+    rt.dViewZoom = eyeAt(-1200.0);
+    rt.dViewAngle = DPOINT{45.0, 0.0, 0.0, 0};
+    EXPECT_FALSE(reaches()) << "behind the scene";
+    // Just in front of its south face the near plane, 1 away, cuts nothing;
+    // half a unit away it cuts the face.
+    rt.dViewAngle = DPOINT{0.0, 0.0, 0.0, 0};
+    rt.dViewZoom = eyeAt(5.0);
+    EXPECT_FALSE(reaches());
+    rt.dViewZoom = eyeAt(0.5);
+    EXPECT_TRUE(reaches());
+    // A value that is not a number never claims the view stays outside.
+    rt.dViewAngle.x = std::nan("");
+    EXPECT_TRUE(reaches());
+}
+
 } // namespace

@@ -3,8 +3,11 @@
 #include "DemoModels.h"
 #include "SceneFixture.h"
 
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -146,6 +149,133 @@ TEST_F(C3DSceneTest, AnInactiveMaterialMarksItsPrismAndOnlyThat)
             }
         }
     }
+}
+
+TEST_F(C3DSceneTest, FacesTwoActivePrismsShareAreInnerAndALaterTwinIsShadowed)
+{
+    // The list of the two-sub-layer square: per sub-layer 12 polygons, region
+    // 0's top, sides and bottom at 0..5, region 1's at 6..11. Region 0's
+    // side 1 and region 1's side 3 run along the split line either way.
+    const auto sharedSide = [](int layer, int region) {
+        return 12 * layer + 6 * region + 2 + 2 * region;
+    };
+    struct Case {
+        const char* name;
+        int type;
+        bool regionOneLowerOff; // material of region 1 in sub-layer 1 switched off
+    };
+    for (const Case c : {Case{"opaque", 3, false}, Case{"transparent", 4, false},
+                         Case{"wire frame", 2, false}, Case{"opaque, a gap", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        BuildSquare(2);
+        model.MaterialProperties.Regional(1, 1).bActive = !c.regionOneLowerOff;
+        scene.CsGLSetScene(engine, c.type);
+        // The split line's sides, where both prisms are there.
+        std::set<int> inner{sharedSide(0, 0), sharedSide(0, 1)};
+        if (!c.regionOneLowerOff)
+            inner.insert({sharedSide(1, 0), sharedSide(1, 1)});
+        std::set<int> shadowed;
+        for (int region = 0; region < 2; ++region) {
+            if (region == 1 && c.regionOneLowerOff)
+                continue;
+            // The bottom of the upper prism and the top of the lower one: the
+            // same corners in the same order, enclosed unless the sides are
+            // see-through.
+            const int bottom = 6 * region + 5;
+            const int top = 12 + 6 * region;
+            shadowed.insert(top);
+            if (c.type != 4) {
+                inner.insert(bottom);
+                inner.insert(top);
+            }
+        }
+        const std::vector<Polygon> list = Polygons();
+        ASSERT_EQ(list.size(), 24u);
+        for (int i = 0; i < 24; ++i) {
+            EXPECT_EQ(list[static_cast<std::size_t>(i)]->bInner, inner.count(i) == 1) << i;
+            EXPECT_EQ(list[static_cast<std::size_t>(i)]->bShadowed, shadowed.count(i) == 1) << i;
+        }
+    }
+}
+
+// An edge (a, b) either way round, for comparing lines.
+std::pair<std::array<double, 3>, std::array<double, 3>> Line(const VERTEX& a, const VERTEX& b)
+{
+    std::array<double, 3> p{a.x, a.y, a.z};
+    std::array<double, 3> q{b.x, b.y, b.z};
+    return p < q ? std::pair(p, q) : std::pair(q, p);
+}
+
+using LineSet = std::set<std::pair<std::array<double, 3>, std::array<double, 3>>>;
+
+// The scene's wire-frame lines, checked: each once, every edge of an active
+// face among them, an outer one where the face shows from outside, nothing
+// else; and no inner line touching a corner of a face that shows.
+void CheckWireFrameLines(const C3DScene& scene, LineSet& outer, LineSet& inner)
+{
+    std::set<std::array<double, 3>> surface;
+    for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
+        if (p->bActive && !p->bInner)
+            for (const VERTEX& v : p->pVertices)
+                surface.insert({v.x, v.y, v.z});
+    }
+    for (const auto& [a, b] : scene.OuterWireEdges)
+        EXPECT_TRUE(outer.insert(Line(a, b)).second) << "a line twice";
+    for (const auto& [a, b] : scene.InnerWireEdges) {
+        EXPECT_TRUE(inner.insert(Line(a, b)).second) << "a line twice";
+        EXPECT_EQ(outer.count(Line(a, b)), 0u) << "a line in both sets";
+        EXPECT_EQ(surface.count({a.x, a.y, a.z}) + surface.count({b.x, b.y, b.z}), 0u)
+            << "an inner line reaching the surface";
+    }
+    LineSet edges;
+    for (const POLYGON* p = scene.Polygons(); p != nullptr; p = p->next.get()) {
+        if (!p->bActive)
+            continue;
+        for (std::size_t k = 0; k < p->pVertices.size(); ++k) {
+            const auto line = Line(p->pVertices[k], p->pVertices[(k + 1) % p->pVertices.size()]);
+            EXPECT_TRUE(outer.count(line) == 1 || (p->bInner && inner.count(line) == 1));
+            edges.insert(line);
+        }
+    }
+    EXPECT_EQ(edges.size(), outer.size() + inner.size());
+}
+
+TEST_F(C3DSceneTest, TheWireFrameHoldsEveryEdgeOfTheActiveFacesOnce)
+{
+    for (const bool gap : {false, true}) {
+        SCOPED_TRACE(gap ? "region 1 off in sub-layer 0" : "all active");
+        BuildSquare(2);
+        model.MaterialProperties.Regional(0, 1).bActive = !gap;
+        scene.CsGLSetScene(engine, 2);
+        LineSet outer;
+        LineSet inner;
+        CheckWireFrameLines(scene, outer, inner);
+        // The split line on the middle plane lies inside, but both its ends
+        // are on the surface, where they show.
+        EXPECT_EQ(outer.count(Line({500.0, -100.0, 0.0}, {500.0, -100.0, -1000.0})), 1u);
+        EXPECT_TRUE(inner.empty());
+        // 7 edges on 3 planes, 6 nodes through 2 sub-layers; the gap takes
+        // region 1's three top edges of its own and the lines down at its
+        // two far corners through sub-layer 0.
+        EXPECT_EQ(outer.size(), gap ? 28u : 33u);
+    }
+
+    // The largest model has nodes inside: lines between them on inner planes
+    // stay inside.
+    demo::BuildMaximalModel(engine);
+    model.ResGeometry.iNumSubLayers = 3;
+    for (int k = 0; k <= 3; ++k)
+        model.IFPlanes[static_cast<std::size_t>(k)] = PLANE{0.0, 0.0, 1.0, -10.0 * k};
+    scene.CsGLSetScene(engine, 2);
+    LineSet outer;
+    LineSet inner;
+    CheckWireFrameLines(scene, outer, inner);
+    EXPECT_FALSE(inner.empty());
+
+    // Only the wire frame needs lines.
+    scene.CsGLSetScene(engine, 3);
+    EXPECT_TRUE(scene.OuterWireEdges.empty());
+    EXPECT_TRUE(scene.InnerWireEdges.empty());
 }
 
 TEST_F(C3DSceneTest, TheTransparentTypeStipplesTheSidesOnly)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,10 +41,12 @@ class GLFixture : public FrmMainFixture {
     // Looking north, level with the scene's centre.
     static void LookFromTheSouth() { rt().dViewAngle = DPOINT{0.0, 0.0, 0.0, 0}; }
 
-    QImage Render(int type)
+    // `wholeReservoir` as Render3DPicture takes it.
+    QImage Render(int type, std::optional<bool> wholeReservoir = std::nullopt)
     {
         rt().iCsGLViewType = type;
-        QImage picture = vn::view3d::Render3DPicture(engine(), kWidth, kHeight);
+        QImage picture =
+            vn::view3d::Render3DPicture(engine(), kWidth, kHeight, 45.0, wholeReservoir);
         EXPECT_FALSE(picture.isNull()) << "no OpenGL context";
         return picture;
     }

@@ -3,6 +3,7 @@
 // transparent type, the wire frame and the well.
 #include "GLFixture.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -114,6 +115,74 @@ TEST_F(ScenePictureTest, TheWireFrameDrawsEdgesAndHidesLinesOnlyWhenAsked)
     // lies behind them.
     EXPECT_FALSE(IsBackground(At(picture, kRegion0, 0.5)));
     EXPECT_GT(At(picture, kRegion0, 0.5).blue(), 200);
+}
+
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+TEST_F(ScenePictureTest, SeenFromOutsideTheFacesTheModelEnclosesLeaveThePictureAsItIs)
+{
+    // Three sub-layers with a gap: inner faces, faces around the gap and
+    // the outer hull.
+    ColouredSquare(3);
+    Material(1, 0).bActive = false;
+    struct View {
+        const char* name;
+        DPOINT angles;
+    };
+    const View views[] = {{"above", {90.0, 0.0, 0.0, 0}},
+                          {"south", {0.0, 0.0, 0.0, 0}},
+                          {"oblique", {35.0, -40.0, 10.0, 0}},
+                          {"from below", {-60.0, 20.0, 0.0, 0}}};
+    struct Type {
+        int type;
+        bool hiddenLines;
+    };
+    for (const View& view : views) {
+        for (const Type t : {Type{3, false}, Type{4, false}, Type{2, true}, Type{2, false}}) {
+            SCOPED_TRACE(testing::Message() << view.name << ", type " << t.type
+                                            << (t.hiddenLines ? " with hidden lines removed" : ""));
+            rt().dViewAngle = view.angles;
+            rt().bCsGLHiddenLineRemoval = t.hiddenLines;
+            const QImage outer = Render(t.type, false);
+            const QImage whole = Render(t.type, true);
+            ASSERT_EQ(outer.size(), whole.size());
+            // With hidden lines removed, a face inside meets the surface
+            // along a line; its fill, pushed back by its own slope, may win a
+            // pixel of that seam where the line leaves it uncovered.
+            EXPECT_LE(DifferingPixels(outer, whole), t.hiddenLines ? 3 : 0);
+            // And the view itself draws the outer faces only.
+            EXPECT_EQ(DifferingPixels(outer, Render(t.type)), 0);
+        }
+    }
+}
+
+TEST_F(ScenePictureTest, AnEyeInsideTheModelSeesTheFacesItEncloses)
+{
+    ColouredSquare();
+    LookFromTheSouth();
+    // Zoomed and panned into region 0's prism (X 0..50, Y -100..0, Z
+    // -100..0): the eye at (25, -50, -25) looks north. Region 0's own faces
+    // turn their backs; region 1's side on the split line faces the eye.
+    const double eyeZ = -50.0 + std::hypot(50.0, 50.0, 50.0) / std::tan(22.5 * M_PI / 180.0);
+    rt().dViewZoom = 100.0 * (1.0 + 25.0 / eyeZ);
+    rt().dPanRightLeft = -25.0;
+    const auto green = [](const QColor& c) {
+        return c.green() > 150 && c.red() < 60 && c.blue() < 60;
+    };
+    const QImage inside = Render(3);
+    Save(inside, "view3d-inside.png");
+    // The wall shows right of the middle, towards its far end.
+    EXPECT_GT(CountWhere(inside, green), 500);
+    EXPECT_TRUE(green(At(inside, 0.9, 0.5)));
+    EXPECT_EQ(CountWhere(Render(3, false), green), 0) << "the outer faces alone";
 }
 
 TEST_F(ScenePictureTest, TheWellItsOpenIntervalsAndCylindersAreDrawn)

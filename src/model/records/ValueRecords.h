@@ -60,5 +60,12 @@ struct POLYGON {
     int32_t iType = 0;
     std::vector<VERTEX> pVertices;
     VERTEX Normal;
+    // Set when an active face of a neighbouring prism covers this one and the
+    // model around it hides both from an eye outside the scene.
+    bool bInner = false;
+    // Set when an earlier face of the list has the same corners in the same
+    // order: drawn after it without face culling, this one loses every depth
+    // tie and never shows.
+    bool bShadowed = false;
     std::unique_ptr<POLYGON> next;
 };
