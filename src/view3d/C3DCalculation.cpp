@@ -1,5 +1,7 @@
 #include "view3d/C3DCalculation.h"
 
+#include "base/MessageTable.h"
+#include "base/Platform.h"
 #include "engine/C2DCalculation.h"
 
 #include <QGuiApplication>
@@ -96,8 +98,16 @@ void C3DCalculation::hideEvent(QHideEvent* event)
 
 bool C3DCalculation::Handle3DEvents(int step)
 {
-    if (step == vn::view3d::kSavePictureStep)
-        return CsGLDumpToFile();
+    if (step == vn::view3d::kSavePictureStep) {
+        if (CsGLDumpToFile())
+            return true;
+        // A page folder that cannot be written (read-only, full) is said so.
+        const CResourceManager& texts = m_engine.RTData->resManager;
+        vn::Platform().ShowMessage(
+            vn::FormatText(texts.Text("ST_PICTURE_NOT_SAVED"), {strSavePath + "temp.jpeg"}),
+            texts.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK, vn::MessageIcon::Error);
+        return false;
+    }
     if (!vn::view3d::ApplyNavigationStep(step, *m_engine.RTData, dFOV))
         return false;
     update();

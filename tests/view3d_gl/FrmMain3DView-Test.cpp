@@ -179,8 +179,11 @@ TEST_F(FrmMain3DViewTest, FNineSavesThePictureAndPrintingUsesIt)
     Draw();
     const std::filesystem::path saved = page / "temp.jpeg";
     std::filesystem::remove(saved);
+    platform.messages.clear();
     QTest::keyClick(View(), Qt::Key_F9);
     ASSERT_TRUE(std::filesystem::exists(saved));
+    for (const auto& m : platform.messages)
+        ADD_FAILURE() << m.caption << ": " << m.text;
     const QImage picture(QString::fromStdString(saved.string()));
     EXPECT_EQ(picture.size(), View()->size() * View()->devicePixelRatio());
 
@@ -199,6 +202,22 @@ TEST_F(FrmMain3DViewTest, FNineSavesThePictureAndPrintingUsesIt)
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     EXPECT_TRUE(window->PrintTo(printer));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(FrmMain3DViewTest, APictureThatCannotBeSavedIsSaidSo)
+{
+    Button3D()->click();
+    ASSERT_TRUE(rt().bElevation);
+    Draw();
+    const std::string folder = (page / "missing" / "").string();
+    View()->strSavePath = folder;
+    platform.messages.clear();
+    QTest::keyClick(View(), Qt::Key_F9);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "The picture could not be saved as " + folder + "temp.jpeg.");
+    EXPECT_EQ(platform.messages[0].caption, "Error");
+    EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
 }
 
 TEST_F(FrmMain3DViewTest, HoldingAToolbarButtonArmsTheRepeatUntilItIsReleased)

@@ -197,6 +197,7 @@ const StringTable& WinFormStrings_de()
          "soll. Bitte klicken Sie auf eine Zelle in der Spalte dieser Schicht."},
         {"ST_PICKLAYER2", "Sie müssen eine Schicht wählen, die entfernt werden soll. Bitte "
                           "klicken Sie auf eine Zelle in der Spalte dieser Schicht."},
+        {"ST_PICTURE_NOT_SAVED", "Das Bild konnte nicht als {0} gespeichert werden."},
         {"ST_PLANES", "Ebenen"},
         {"ST_PLANE_INC_ERR1",
          "Die Neigung der Oberfläche von Unterschicht {0} überschreitet die Grenze von {1} Grad. "

@@ -202,6 +202,7 @@ const StringTable& WinFormStrings_en_US()
          "on a cell in the column corresponding to the layer."},
         {"ST_PICKLAYER2", "You must pick a layer to remove. Please click on a cell in the column "
                           "corresponding to the layer."},
+        {"ST_PICTURE_NOT_SAVED", "The picture could not be saved as {0}."},
         {"ST_PLANES", "Planes"},
         {"ST_PLANE_INC_ERR1",
          "Inclination of top surface of sub layer {0} exceeds {1} degree limit. Adjust the Z "
