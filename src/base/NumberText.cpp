@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 
+#include "base/FileNumbers.h"
 #include "base/MessageTable.h"
 
 #include <array>
@@ -171,6 +172,11 @@ std::string WithDecimalSeparator(std::string text, const NumberFormat& format)
         if (const std::size_t dot = text.find('.'); dot != std::string::npos)
             text.replace(dot, 1, format.decimalSeparator);
     return text;
+}
+
+std::string FormatUserFixed(double value, int decimals)
+{
+    return WithDecimalSeparator(FormatFixed(value, decimals), UserNumberFormat());
 }
 
 std::optional<double> ParseNumber(std::string_view text, const NumberFormat& format)

@@ -44,6 +44,10 @@ std::string FormatGeneral(double value, int digits, const NumberFormat& format);
 // A number written with '.' as decimal point (std::to_chars) given the
 // decimal separator of `format`.
 std::string WithDecimalSeparator(std::string text, const NumberFormat& format);
+// Fixed notation with `decimals` decimals in the user's conventions; a value
+// that rounds to zero has no sign: 1234.5 with 2 gives "1234.50" ("1234,50"
+// in German).
+std::string FormatUserFixed(double value, int decimals);
 // Exponent form: one digit, the separator, exactly four decimals, 'e', sign
 // and at least three exponent digits (1.2345e+004).
 std::string FormatExponent4(double value, const NumberFormat& format);

@@ -22,12 +22,8 @@ bool CLayers::CalculatePlanes(int mode, FitReport report)
     if (objGeometry.GetNumberOfSelectedNodes() != 3)
         return false;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    std::array<int, 3> chosen{};
-    int found = 0;
-    for (int i = 0; i < geometry.iNumNodes && found < 3; ++i)
-        if (geometry.Area[i].selected)
-            chosen[found++] = i;
-    if (found != 3)
+    const std::array<int, 3> chosen = objGeometry.GetSelectedNodes();
+    if (chosen[2] < 0)
         return false;
 
     const int layers = VNData->SubLayersInUse();

@@ -40,11 +40,9 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
     return box;
 }
 
-// A number with a fixed count of decimals in the user's conventions.
 QString Fixed(double value, int decimals)
 {
-    return QString::fromStdString(vn::WithDecimalSeparator(
-        QString::number(value, 'f', decimals).toStdString(), vn::UserNumberFormat()));
+    return QString::fromStdString(vn::FormatUserFixed(value, decimals));
 }
 
 QString Coordinate(double value)

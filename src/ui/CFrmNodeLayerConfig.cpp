@@ -105,6 +105,9 @@ void CFrmNodeLayerConfig::BuildControls()
     numericUpDown1->setObjectName("numericUpDown1");
     numericUpDown1->setRange(1, vn::kMaxSubLayers);
     numericUpDown1->setValue(1);
+    // A count typed digit by digit is taken when it is complete: "12" must
+    // not pass through 1 sub-layer on the way.
+    numericUpDown1->setKeyboardTracking(false);
     connect(numericUpDown1, &QSpinBox::valueChanged, this,
             &CFrmNodeLayerConfig::numericUpDown1_ValueChanged);
 

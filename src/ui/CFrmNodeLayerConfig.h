@@ -83,7 +83,8 @@ class CFrmNodeLayerConfig final : public QDialog {
     void RecordCell(const QModelIndex& index);
     // The plane pick of a click in the first column.
     void PickNode(int row);
-    int PickedNodes() const;
+    // Whether three nodes are picked and stand in one line.
+    bool PickedNodesInLine() const;
     // The end of every change: the refill, an undo state, the main window and
     // the plan.
     void ChangeDone();

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 
 #include <array>
+#include <cmath>
 
 namespace {
 using Grid = CNodeLayerGridModel;
@@ -47,13 +48,11 @@ double& StoredValue(NODE& node, int column)
 }
 } // namespace
 
-int CFrmNodeLayerConfig::PickedNodes() const
+bool CFrmNodeLayerConfig::PickedNodesInLine() const
 {
-    const VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
-    int picked = 0;
-    for (int i = 0; i < m_engine.VNData->NodesInUse(); ++i)
-        picked += geometry.Area[i].selected ? 1 : 0;
-    return picked;
+    const std::array<int, 3> chosen = m_engine.objGeometry.GetSelectedNodes();
+    return chosen[2] >= 0 &&
+           m_engine.objHitTests.bCheckForStraightLine(chosen[0], chosen[1], chosen[2]);
 }
 
 void CFrmNodeLayerConfig::ChangeDone()
@@ -80,21 +79,14 @@ void CFrmNodeLayerConfig::PickNode(int row)
     VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
     NODE& node = geometry.Area[row];
     // Three nodes at most: a fourth is ignored until one of them is un-picked.
-    if (PickedNodes() >= 3 && !node.selected)
+    if (m_engine.objGeometry.GetNumberOfSelectedNodes() >= 3 && !node.selected)
         return;
     node.selected = !node.selected;
-    if (PickedNodes() == 3) {
-        std::array<int, 3> chosen{};
-        int found = 0;
-        for (int i = 0; i < m_engine.VNData->NodesInUse() && found < 3; ++i)
-            if (geometry.Area[i].selected)
-                chosen[found++] = i;
-        if (m_engine.objHitTests.bCheckForStraightLine(chosen[0], chosen[1], chosen[2])) {
-            ShowError(*m_engine.RTData, "ST_VORONEL_RES_ERR_22");
-            node.selected = false;
-            m_grid->ShowCells(row, row, 0, m_grid->columnCount() - 1);
-            return;
-        }
+    if (PickedNodesInLine()) {
+        ShowError(*m_engine.RTData, "ST_VORONEL_RES_ERR_22");
+        node.selected = false;
+        m_grid->ShowCells(row, row, 0, m_grid->columnCount() - 1);
+        return;
     }
     ChangeDone();
 }
@@ -130,9 +122,24 @@ bool CFrmNodeLayerConfig::CellEdited(int row, int column, const QString& text)
     }
     // Text that is no number counts as 0.
     const double value = typed.value.value_or(0.0);
+    NODE& node = m_engine.VNData->ResGeometry.Area[row];
+    double& stored = StoredValue(node, column);
+    const double before = stored;
+    stored = value;
+    // A plane node moved into line with the other two would leave the planes
+    // without a fit: refused as a pick in line is.
+    if ((column == Grid::kX || column == Grid::kY) && node.selected && PickedNodesInLine()) {
+        stored = before;
+        ShowError(*m_engine.RTData, "ST_VORONEL_RES_ERR_22");
+        Update(true, 0, 0);
+        return false;
+    }
     iCurrentRowNum = row;
     iCurrentColNum = column;
-    StoredValue(m_engine.VNData->ResGeometry.Area[row], column) = value;
+    // The control points on the lines through a moved node move with them, as
+    // when the node is dragged.
+    if (column == Grid::kX || column == Grid::kY)
+        m_engine.objRegionEditing.UpdateControlPoints();
     const double shown =
         CUnitConversion::fConvertInternalToUserUnit(CUnitConversion::bGetTitleData(title), value);
     if (column == Grid::kZ)
@@ -147,8 +154,9 @@ bool CFrmNodeLayerConfig::CellEdited(int row, int column, const QString& text)
 void CFrmNodeLayerConfig::ApplyToAllNodes(int column, double displayValue)
 {
     // The value as the table shows it: two decimals.
-    const double value = CUnitConversion::fValidateForDoubleValue(
-        Grid::NumberText(displayValue).toStdString(), Grid::TitleOfColumn(column));
+    const double value = CUnitConversion::fConvertUserToInternalUnit(
+        CUnitConversion::bGetTitleData(Grid::TitleOfColumn(column)),
+        std::round(displayValue * 100.0) / 100.0);
     VORONEL_GEOMETRY& geometry = m_engine.VNData->ResGeometry;
     for (int i = 0; i < m_engine.VNData->NodesInUse(); ++i)
         StoredValue(geometry.Area[i], column) = value;
@@ -157,6 +165,9 @@ void CFrmNodeLayerConfig::ApplyToAllNodes(int column, double displayValue)
 
 void CFrmNodeLayerConfig::btnApplyThickness_Click()
 {
+    // The value the current cell shows now, whatever changed the model since
+    // it was clicked (an undo, a drag).
+    RecordCell(m_grid->index(iCurrentRowNum, iCurrentColNum));
     if (Grid::SubLayerOfColumn(iCurrentColNum) < 0 || iCurrentColNum >= m_grid->columnCount() ||
         !(dCurrentVal > 0.0) || m_engine.VNData->NodesInUse() == 0)
         return;
@@ -165,6 +176,7 @@ void CFrmNodeLayerConfig::btnApplyThickness_Click()
 
 void CFrmNodeLayerConfig::btnZValue_Click()
 {
+    RecordCell(m_grid->index(iCurrentRowNum, iCurrentColNum));
     if (iCurrentColNum != Grid::kZ || m_engine.VNData->NodesInUse() == 0)
         return;
     ApplyToAllNodes(Grid::kZ, dCurrentZVal);

@@ -12,7 +12,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -152,16 +151,7 @@ QString CNodeLayerGridModel::NumberText(double displayValue)
 {
     if (!std::isfinite(displayValue))
         return {};
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, displayValue, std::chars_format::fixed, 2);
-    if (result.ec != std::errc())
-        return {};
-    // A value that rounds to zero shows without a sign.
-    std::string text(buffer, result.ptr);
-    if (text == "-0.00")
-        text = "0.00";
-    return QString::fromStdString(vn::WithDecimalSeparator(text, vn::UserNumberFormat()));
+    return QString::fromStdString(vn::FormatUserFixed(displayValue, 2));
 }
 
 QVariant CNodeLayerGridModel::CellText(int row, int column) const

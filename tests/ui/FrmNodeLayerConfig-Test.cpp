@@ -243,6 +243,78 @@ TEST_F(FrmNodeLayerConfigTest, ApplyGivesEveryNodeTheCurrentValueButNotAThicknes
     EXPECT_DOUBLE_EQ(model().ResGeometry.Area[1].z, -20.0);
 }
 
+TEST_F(FrmNodeLayerConfigTest, ApplyTakesTheValueTheCellShowsWhenPressed)
+{
+    FivePointModel(2);
+    Click(2, 7);
+    Click(3, Grid::kZ);
+    // The model changes under the clicked cells (an undo, a drag): the
+    // buttons apply what the cells show now.
+    model().ResGeometry.Area[2].thickness[1] = 42.5;
+    model().ResGeometry.Area[3].z = 950.0;
+    Dialog()->Update(true, 0, 0);
+    Dialog()->btnZValue->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(model().ResGeometry.Area[i].z, 950.0) << i;
+    Click(2, 7);
+    model().ResGeometry.Area[2].thickness[1] = 12.25;
+    Dialog()->Update(true, 0, 0);
+    Dialog()->btnApplyThickness->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(model().ResGeometry.Area[i].thickness[1], 12.25) << i;
+}
+
+TEST_F(FrmNodeLayerConfigTest, TypedCoordinatesMoveTheControlPointsAndKeepThePlaneNodesApart)
+{
+    // The two-region square: line 0 runs from node 1 (50, 0) to node 4
+    // (50, 100) with a control point halfway.
+    TwoRegionSquare();
+    FlatLayers(1);
+    AREAL_LINE& line = model().ResGeometry.ArealConfig.Lines[0];
+    line.iNumControlPoints = 1;
+    line.ControlPoints[0] = DPOINT{50.0, 50.0, 0.5, 0};
+    Dialog()->Update(true, 0, 0);
+    Dialog()->show();
+    ASSERT_TRUE(TypeInto(4, Grid::kX, "70"));
+    EXPECT_DOUBLE_EQ(model().ResGeometry.Area[4].x, 70.0);
+    EXPECT_DOUBLE_EQ(line.ControlPoints[0].x, 60.0);
+    EXPECT_DOUBLE_EQ(line.ControlPoints[0].y, 50.0);
+
+    // Nodes 0 (0, 0), 1 (50, 0) and 3 (100, 100) fit the planes: node 3
+    // typed onto the bottom edge would put them in one line.
+    for (int node = 0; node < model().NodesInUse(); ++node)
+        model().ResGeometry.Area[node].selected = node == 0 || node == 1 || node == 3;
+    Dialog()->Update(true, 0, 0);
+    platform.messages.clear();
+    EXPECT_FALSE(TypeInto(3, Grid::kY, "0"));
+    EXPECT_DOUBLE_EQ(model().ResGeometry.Area[3].y, 100.0);
+    EXPECT_EQ(Text(3, Grid::kY), Text(4, Grid::kY));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kStraightLine);
+    EXPECT_EQ(platform.messages[0].caption, "Error");
+    EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
+    // Off the line it is taken.
+    EXPECT_TRUE(TypeInto(3, Grid::kY, "80"));
+    EXPECT_DOUBLE_EQ(model().ResGeometry.Area[3].y, 80.0);
+}
+
+TEST_F(FrmNodeLayerConfigTest, ACountTypedDigitByDigitIsTakenWhole)
+{
+    FivePointModel(3);
+    for (int layer = 0; layer < 3; ++layer)
+        Material(layer, 0).dPorosity = 0.1 * (layer + 1);
+    rt().iCurrentSubLayer = 0;
+    QSpinBox* count = Dialog()->numericUpDown1;
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, "12");
+    QTest::keyClick(count, Qt::Key_Return);
+    EXPECT_EQ(model().ResGeometry.iNumSubLayers, 12);
+    // Passing through one sub-layer would have copied sub-layer 0 over these.
+    EXPECT_DOUBLE_EQ(Material(1, 0).dPorosity, 0.2);
+    EXPECT_DOUBLE_EQ(Material(2, 0).dPorosity, 0.3);
+}
+
 TEST_F(FrmNodeLayerConfigTest, TheSubLayerCountAddsAndRemovesColumnsAndCopiesMaterials)
 {
     FivePointModel(3);

@@ -4,6 +4,8 @@
 #include "model/geometry/RegionVertices.h"
 #include "model/records/ValueRecords.h"
 
+#include <array>
+
 // The geometry of the model in world units: 2D vector helpers, the resolved
 // vertex positions of a region, whether a point lies in the reservoir and how
 // far it is from a region's boundary, the reservoir's extent and the nodes
@@ -34,6 +36,8 @@ class CReservoirGeometry : public CModelAccess {
                                double xD, double yD, double& dr);
     // The nodes chosen for the planes (more than three clear the choice).
     int GetNumberOfSelectedNodes();
+    // The first three chosen nodes in node order; -1 where there are fewer.
+    std::array<int, 3> GetSelectedNodes() const;
     // Fills the scratch with the positions of a region's vertices, position by
     // position (nodes and control points of internal lines). False, with an
     // empty scratch, when an entry names neither a node nor a control point.

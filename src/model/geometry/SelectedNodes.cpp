@@ -20,3 +20,13 @@ int CReservoirGeometry::GetNumberOfSelectedNodes()
         node.selected = false;
     return 0;
 }
+
+std::array<int, 3> CReservoirGeometry::GetSelectedNodes() const
+{
+    std::array<int, kMaxSelectedNodes> chosen{-1, -1, -1};
+    std::size_t found = 0;
+    for (int i = 0; i < VNData->NodesInUse() && found < chosen.size(); ++i)
+        if (VNData->ResGeometry.Area[i].selected)
+            chosen[found++] = i;
+    return chosen;
+}

@@ -3,7 +3,6 @@
 // them, so this holds all the arithmetic.
 #include "view2d/core/AxisGrid.h"
 
-#include "base/FileNumbers.h"
 #include "base/NumberText.h"
 #include "base/UnitConversion.h"
 #include "base/UnitTitles.h"
@@ -82,8 +81,7 @@ std::string vn::AxisLabelText(double userValue, double userSpacing)
 {
     // A value that rounds to zero is labelled without a sign; the label has
     // the user's decimal separator, like every number the window shows.
-    return vn::WithDecimalSeparator(
-        vn::FormatFixed(userValue, std::fabs(userSpacing) < 1.0 ? 2 : 1), vn::UserNumberFormat());
+    return vn::FormatUserFixed(userValue, std::fabs(userSpacing) < 1.0 ? 2 : 1);
 }
 
 AXIS_GRID CViewWindow::GetAxisGrid()
