@@ -99,6 +99,7 @@ void CFrmMain::BackspaceKey()
             m_drawingPanel->SetMarker(geometry.Area[nodes - 1].ptScreen, true);
         else
             m_drawingPanel->ClearMarker();
+        vn::ui::UpdateNodeLayerDialog();
     }
     Repaint();
 }

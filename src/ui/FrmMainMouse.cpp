@@ -263,8 +263,9 @@ void CFrmMain::ReservoirPanel_LeftMouseUp()
     rt.bMovingSomething = false;
     rt.bLockXorYMovement = false;
 
+    // A zoom drag given up for a pan leaves no rectangle behind either.
+    m_drawingPanel->ClearZoomRectangle();
     if (rt.bZooming) {
-        m_drawingPanel->ClearZoomRectangle();
         engine.objView.ZoomGraph();
         Repaint();
     }
@@ -295,8 +296,10 @@ void CFrmMain::EndDrawing()
                 Repaint();
             }
         } else {
+            // An outline closed during the stroke (a right press) takes no
+            // node from its release.
             const int nodes = VNData->NodesInUse();
-            if (nodes < vn::kMaxNodes) {
+            if (nodes < vn::kMaxNodes && !geometry.bDrawn) {
                 engine.SetReservoirGeometry(nodes, rt.ptEnd.x, rt.ptEnd.y);
                 geometry.iNumNodes = nodes + 1;
                 nodeAdded = true;
@@ -314,10 +317,16 @@ void CFrmMain::EndDrawing()
             // Ending on the first node closes the outline; the node the
             // release has just made there goes again. A click on the first
             // node without a movement made none, and every node stays.
-            if (nodeAdded)
+            if (nodeAdded) {
                 DropLastOutlineNode();
-            geometry.bDrawn = true;
-            changed = true;
+                changed = false;
+            }
+            // Like every other way of closing it, an outline closes around
+            // three nodes at least.
+            if (VNData->NodesInUse() > 2) {
+                geometry.bDrawn = true;
+                changed = true;
+            }
         } else if (VNData->NodesInUse() == kMaxDrawnOutlineNodes) {
             geometry.bDrawn = true;
             changed = true;
@@ -399,7 +408,9 @@ void CFrmMain::EditObject()
 
 void CFrmMain::ReservoirPanel_MouseWheel(const QWheelEvent& event)
 {
-    if (RTData->bElevation)
+    // A sideways turn, or a touchpad's start and end of a scroll, does not
+    // zoom.
+    if (RTData->bElevation || event.angleDelta().y() == 0)
         return;
     objC2DCalculation->objView.ZoomWheel(event.angleDelta().y());
     Repaint();

@@ -1,10 +1,6 @@
 #include "ui/FrmMainPending.h"
 
-#include "base/MessageTable.h"
 #include "base/NotBuiltYet.h"
-#include "base/Platform.h"
-
-#include <string>
 
 namespace vn::ui {
 void MarkWellEntries()

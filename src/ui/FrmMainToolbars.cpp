@@ -487,6 +487,7 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
     if (made) {
         engine.objUndo.SaveCurrentModel();
         engine.objView.ZoomExtents();
+        vn::ui::UpdateNodeLayerDialog();
     }
     Repaint();
 }

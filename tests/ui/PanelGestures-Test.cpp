@@ -4,6 +4,7 @@
 #include "FrmMainFixture.h"
 #include "PanelInput.h"
 #include "ui/CFrmNodeLayerConfig.h"
+#include "ui/NodeLayerGridModel.h"
 
 #include <QTableView>
 #include <QTest>
@@ -275,6 +276,67 @@ TEST_F(PanelGesturesTest, EndingOnTheFirstNodeOrARightPressClosesTheOutline)
         Action("tBtnClear")->trigger();
         ASSERT_EQ(Nodes(), 0);
     }
+}
+
+TEST_F(PanelGesturesTest, NoOutlineClosesAroundFewerThanThreeNodes)
+{
+    const QPoint a(150, 120);
+    const QPoint b(350, 120);
+    Press(a);
+    Stroke(a, b);
+    ASSERT_EQ(Nodes(), 2);
+    // Back onto the first node: no flat outline of two nodes.
+    Stroke(b, a);
+    EXPECT_FALSE(model().ResGeometry.bDrawn);
+    EXPECT_EQ(Nodes(), 2);
+    EXPECT_EQ(model().ReservoirAreal.Regions[0].iNumNodes, 2);
+}
+
+TEST_F(PanelGesturesTest, ARightPressDuringAStrokeClosesTheOutlineAndTheReleaseAddsNothing)
+{
+    const QPoint a(150, 120);
+    const QPoint b(350, 120);
+    const QPoint c(350, 300);
+    Press(a);
+    Stroke(a, b);
+    Stroke(b, c);
+    ASSERT_EQ(Nodes(), 3);
+    Press(c);
+    MoveTo(QPoint(200, 320));
+    Press(QPoint(200, 320), Qt::RightButton);
+    Release(QPoint(200, 320), Qt::RightButton);
+    ASSERT_TRUE(model().ResGeometry.bDrawn);
+    Release(QPoint(200, 320));
+    EXPECT_EQ(Nodes(), 3);
+    EXPECT_EQ(model().ReservoirAreal.Regions[0].iNumNodes, 3);
+    // The closed outline is the state undo keeps.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(model().ResGeometry.bDrawn);
+    EXPECT_EQ(Nodes(), 3);
+}
+
+TEST_F(PanelGesturesTest, TheNodeTableFollowsBackspaceAndStandardShapes)
+{
+    const auto rows = [this] {
+        return Find<CFrmNodeLayerConfig>("CFrmNodeLayerConfig")->Grid()->rowCount();
+    };
+    const QPoint a(150, 120);
+    const QPoint b(350, 120);
+    const QPoint c(350, 300);
+    Press(a);
+    Stroke(a, b);
+    Stroke(b, c);
+    ASSERT_EQ(rows(), 3);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Nodes(), 2);
+    EXPECT_EQ(rows(), 2);
+
+    engine().InitialiseReservoir();
+    engine().objView.ResetReservoirScale();
+    Action("tBtnRectangle")->trigger();
+    ASSERT_EQ(Nodes(), 4);
+    EXPECT_EQ(rows(), 4);
 }
 
 TEST_F(PanelGesturesTest, ARightPressInSelectModeSwitchesTheRegionInTheShownSubLayerOnly)
@@ -590,7 +652,13 @@ TEST_F(PanelGesturesTest, TheWheelZoomsByNineTenthsEitherWay)
     const struct {
         int delta;
         double factor;
-    } cases[] = {{120, 0.9}, {-120, 1.0 / 0.9}, {-120, 1.0 / 0.9}, {120, 0.9}};
+    } cases[] = {{120, 0.9},
+                 {-120, 1.0 / 0.9},
+                 {-120, 1.0 / 0.9},
+                 {120, 0.9},
+                 // A turn without vertical movement (sideways, a touchpad's
+                 // start or end) leaves the view.
+                 {0, 1.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.delta);
         const double x = engine().objView.CurrentScaleX;
@@ -621,6 +689,16 @@ TEST_F(PanelGesturesTest, AZoomDragShowsItsRectangleAndZoomsToIt)
     EXPECT_NEAR(rt().dXMax, x2, 1e-9);
     EXPECT_NEAR(rt().dYMin, y2, 1e-9);
     EXPECT_NEAR(rt().dYMax, y1, 1e-9);
+
+    // A middle press during a zoom drag turns it into a pan: the rectangle
+    // goes with the release.
+    Press(a);
+    MoveTo(b);
+    ASSERT_TRUE(Panel()->HasZoomRectangle());
+    Press(b, Qt::MiddleButton);
+    Release(b, Qt::MiddleButton);
+    Release(b);
+    EXPECT_FALSE(Panel()->HasZoomRectangle());
 }
 
 TEST_F(PanelGesturesTest, APanDragMovesTheViewWithThePointer)
