@@ -324,6 +324,7 @@ TEST_F(FrmInternalNoFlowTest, WithATemplatesRegionsChangedPointsEndTheDialogAsCa
     rt().bUsingTemplate = true;
     rt().bUsingInternalRegions = true;
     QTimer::singleShot(0, [this] {
+        const CloseModalOnExit closeOnExit;
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         auto* noFlow = dynamic_cast<CFrmInternalNoFlow*>(dialog);
         ASSERT_NE(noFlow, nullptr);
@@ -360,6 +361,7 @@ TEST_F(FrmInternalNoFlowTest, DeleteLineIsRefusedWhileAnyLineHasControlPoints)
     EXPECT_EQ(model().ReservoirAreal.iNumRegions, 2);
 
     QTimer::singleShot(0, [] {
+        const CloseModalOnExit closeOnExit;
         auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
         ASSERT_NE(regionDelete, nullptr);
         regionDelete->btnOK->click();
@@ -380,6 +382,7 @@ TEST_F(FrmInternalNoFlowTest, TheMainWindowKeepsOkAndPutsTheModelBackOtherwise)
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         QTimer::singleShot(0, [ok, this] {
+            const CloseModalOnExit closeOnExit;
             auto* dialog = dynamic_cast<CFrmInternalNoFlow*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             SaveScreenshot(*dialog, "internal_no_flow_empty.png");
