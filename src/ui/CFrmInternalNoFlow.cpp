@@ -349,9 +349,18 @@ void CFrmInternalNoFlow::btnDeleteLine_Click()
 {
     if (CFrmRegionDelete::RefusedForControlPoints(m_engine))
         return;
+    // The region delete dialog's spinner moves RTData->iCurrentLine; unless
+    // a line went, this dialog goes on with the line it shows.
+    int& current = m_engine.RTData->iCurrentLine;
+    const int shown = current;
     CFrmRegionDelete dialog(m_engine, this);
-    if (dialog.exec() == QDialog::Accepted)
-        accept();
+    dialog.exec();
+    if (!dialog.LineDeleted()) {
+        current = shown;
+        return;
+    }
+    m_bLineDeleted = true;
+    accept();
 }
 
 void CFrmInternalNoFlow::btnOk_Click()

@@ -407,3 +407,88 @@ TEST_F(FrmInternalNoFlowTest, TheMainWindowKeepsOkAndPutsTheModelBackOtherwise)
     Action("tBtnUndo")->trigger();
     EXPECT_EQ(Line0().iNumControlPoints, 0);
 }
+
+TEST_F(FrmInternalNoFlowTest, ALineNotDeletedLeavesTheDialogOnTheLineItShows)
+{
+    // Line 1 runs across the square from corner to corner; no region has it
+    // as an edge, so deleting it fails.
+    const struct {
+        const char* what;
+        bool pressOk;
+        const char* message; // empty: none
+    } cases[] = {
+        {"another line chosen, then Cancel", false, ""},
+        {"another line chosen, deleting it fails", true, "Could not delete line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Square();
+        AREAL_CONFIG& config = model().ResGeometry.ArealConfig;
+        config.Lines[config.iNoLines++] = MakeArealLine(model().ResGeometry, 0, 3, {}, {});
+        const auto dialog = Open();
+        dialog->show();
+        platform.messages.clear();
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            const CloseModalOnExit closeOnExit;
+            auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
+            ASSERT_NE(regionDelete, nullptr);
+            answered = true;
+            regionDelete->numLines->setValue(2);
+            EXPECT_EQ(rt().iCurrentLine, 1);
+            (c.pressOk ? regionDelete->btnOK : regionDelete->btnCancel)->click();
+        });
+        dialog->btnDeleteLine->click();
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->LineDeleted());
+        EXPECT_EQ(config.iNoLines, 2);
+        EXPECT_EQ(rt().iCurrentLine, 0);
+        EXPECT_EQ(dialog->numSpinLine->value(), 1);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(platform.messages.empty());
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text, c.message);
+        }
+        // The point lands on the line the dialog shows.
+        AddAt(*dialog, 50);
+        EXPECT_EQ(Line0().iNumControlPoints, 1);
+        EXPECT_DOUBLE_EQ(Line0().ControlPoints[0].y, 50.0);
+        EXPECT_EQ(config.Lines[1].iNumControlPoints, 0);
+        EXPECT_EQ(Rows(*dialog).size(), 2u);
+        dialog->btnCancel->click();
+        engine().InitialiseReservoir();
+    }
+}
+
+TEST_F(FrmInternalNoFlowTest, OneUndoBringsBackALineDeletedFromTheDialog)
+{
+    Square();
+    engine().objUndo.SaveCurrentModel();
+    Find<QMenu>("objContextMenu")->aboutToShow();
+    ASSERT_TRUE(Action("mnuInternalNoFlow")->isEnabled());
+    bool deleted = false;
+    QTimer::singleShot(0, [&deleted] {
+        const CloseModalOnExit closeOnExit;
+        auto* noFlow = dynamic_cast<CFrmInternalNoFlow*>(QApplication::activeModalWidget());
+        ASSERT_NE(noFlow, nullptr);
+        QTimer::singleShot(0, [] {
+            const CloseModalOnExit closeRegionDelete;
+            auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
+            ASSERT_NE(regionDelete, nullptr);
+            regionDelete->btnOK->click();
+        });
+        noFlow->btnDeleteLine->click();
+        deleted = noFlow->LineDeleted();
+    });
+    Action("mnuInternalNoFlow")->trigger();
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 0);
+    EXPECT_EQ(model().ReservoirAreal.iNumRegions, 1);
+
+    ASSERT_TRUE(Action("tBtnUndo")->isEnabled());
+    Action("tBtnUndo")->trigger();
+    EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 1);
+    EXPECT_EQ(model().ReservoirAreal.iNumRegions, 2);
+}
