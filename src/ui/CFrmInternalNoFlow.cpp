@@ -371,6 +371,11 @@ void CFrmInternalNoFlow::btnOk_Click()
     if (rt.bUsingTemplate && rt.bUsingInternalRegions) {
         for (std::size_t l = 0; l < iNumTemplateControlPoints.size(); ++l)
             if (rt.iNumControlPoints[l] != iNumTemplateControlPoints[l]) {
+                // The user is told that nothing was kept, not left to
+                // believe OK saved the change.
+                vn::Platform().ShowMessage(rt.resManager.Text("ST_TEMPLATE_CONTROL_POINTS"),
+                                           rt.resManager.Text("ST_GENERAL_STRING4"),
+                                           vn::MessageButtons::OK, vn::MessageIcon::Error);
                 reject();
                 return;
             }

@@ -492,3 +492,40 @@ TEST_F(FrmInternalNoFlowTest, OneUndoBringsBackALineDeletedFromTheDialog)
     EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 1);
     EXPECT_EQ(model().ReservoirAreal.iNumRegions, 2);
 }
+
+TEST_F(FrmInternalNoFlowTest, WithATemplatesRegionsOkSaysWhyChangedPointsAreNotKept)
+{
+    const struct {
+        const char* what;
+        bool addPoint;
+        QDialog::DialogCode result;
+    } cases[] = {
+        {"a point added", true, QDialog::Rejected},
+        {"only a segment sealed", false, QDialog::Accepted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Square();
+        rt().bUsingTemplate = true;
+        rt().bUsingInternalRegions = true;
+        const auto dialog = Open();
+        platform.messages.clear();
+        if (c.addPoint)
+            AddAt(*dialog, 50);
+        Activate(*dialog, 0);
+        dialog->btnOk->click();
+        EXPECT_EQ(dialog->result(), c.result);
+        if (c.addPoint) {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text,
+                      "The template's internal regions cannot take another number of control "
+                      "points. The changes made in this dialog were not kept.");
+            EXPECT_EQ(platform.messages[0].caption, "Error");
+            EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::OK);
+            EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
+        } else {
+            EXPECT_TRUE(platform.messages.empty());
+        }
+        engine().InitialiseReservoir();
+    }
+}
