@@ -241,6 +241,14 @@ void CFrmInternalNoFlow::ShowSliderDistance()
     const double shown = CUnitConversion::fConvertInternalToUserUnit(
         CUnitConversion::bGetTitleData(vn::kTitleLength), dCurrentDist);
     txtLength->setText(Fixed(shown, 3));
+    // The marker on the plan stands where the slider does, also when the
+    // line changes or a point is deleted.
+    CReservoirData& rt = *m_engine.RTData;
+    const double along = dDistance > 0.0 ? dCurrentDist / dDistance : 0.0;
+    rt.dCurrSliderX = dx1 + along * (dx2 - dx1);
+    rt.dCurrSliderY = dy1 + along * (dy2 - dy1);
+    if (rt.bMovingSlider && m_panel)
+        m_panel->RefreshOverlays();
 }
 
 void CFrmInternalNoFlow::RefreshList()
@@ -279,13 +287,9 @@ void CFrmInternalNoFlow::trackBar_ValueChanged(int position)
     const double percent =
         iSliderMax > 0 ? static_cast<double>(position) / iSliderMax * 100.0 : 0.0;
     dCurrentDist = percent / 100.0 * dDistance;
+    // The marker shows from the first move of the slider on.
+    m_engine.RTData->bMovingSlider = true;
     ShowSliderDistance();
-    CReservoirData& rt = *m_engine.RTData;
-    rt.dCurrSliderX = dx1 + percent / 100.0 * (dx2 - dx1);
-    rt.dCurrSliderY = dy1 + percent / 100.0 * (dy2 - dy1);
-    rt.bMovingSlider = true;
-    if (m_panel)
-        m_panel->RefreshOverlays();
 }
 
 void CFrmInternalNoFlow::btnAddControlPoint_Click()

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 class FrmInternalNoFlowTest : public FrmMainFixture {
@@ -526,6 +527,49 @@ TEST_F(FrmInternalNoFlowTest, WithATemplatesRegionsOkSaysWhyChangedPointsAreNotK
         } else {
             EXPECT_TRUE(platform.messages.empty());
         }
+        engine().InitialiseReservoir();
+    }
+}
+
+TEST_F(FrmInternalNoFlowTest, TheSliderMarkerFollowsTheSliderWhateverMovesIt)
+{
+    // Line 1 runs from node 1 at (0, 0) to node 4 at (100, 100).
+    const struct {
+        const char* what;
+        std::function<void(CFrmInternalNoFlow&)> step;
+        double x, y;
+    } cases[] = {
+        {"last point deleted",
+         [](CFrmInternalNoFlow& dialog) {
+             AddAt(dialog, 20);
+             AddAt(dialog, 60);
+             dialog.btDeleteControl->click();
+         },
+         50.0, 20.0},
+        {"every point deleted",
+         [](CFrmInternalNoFlow& dialog) {
+             AddAt(dialog, 60);
+             dialog.btnDeleteALLControlPoints->click();
+         },
+         50.0, 0.0},
+        {"another line",
+         [](CFrmInternalNoFlow& dialog) {
+             dialog.trackBar->setValue(60);
+             dialog.numSpinLine->setValue(2);
+         },
+         0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Square();
+        AREAL_CONFIG& config = model().ResGeometry.ArealConfig;
+        config.Lines[config.iNoLines++] = MakeArealLine(model().ResGeometry, 0, 3, {}, {});
+        const auto dialog = Open();
+        c.step(*dialog);
+        EXPECT_TRUE(rt().bMovingSlider);
+        EXPECT_NEAR(rt().dCurrSliderX, c.x, 1e-9);
+        EXPECT_NEAR(rt().dCurrSliderY, c.y, 1e-9);
+        dialog->btnCancel->click();
         engine().InitialiseReservoir();
     }
 }
