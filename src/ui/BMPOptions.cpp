@@ -61,22 +61,21 @@ void BMPOptions::btnResetScale_Click()
 
 void BMPOptions::btnImportNewMap_Click()
 {
-    if (RemoveMapAfterAsking())
-        m_actions.importMap();
+    if (!Confirm("ST_BMP_WARNING1"))
+        return;
+    // The current map stays until a new image has been read: the import
+    // replaces it, and no file chosen or one that cannot be read leaves it
+    // and its georeference as they were.
+    accept();
+    m_actions.importMap();
 }
 
 void BMPOptions::btnRemoveMap_Click()
 {
-    RemoveMapAfterAsking();
-}
-
-bool BMPOptions::RemoveMapAfterAsking()
-{
     if (!Confirm("ST_BMP_WARNING1"))
-        return false;
+        return;
     hide();
     m_engine.objView.RemoveMap();
     m_actions.repaint();
     accept();
-    return true;
 }

@@ -438,3 +438,50 @@ TEST_F(FrmMainMapTest, AGeoreferencedMapComesBackInTheSamePlace)
     EXPECT_LE(differing, before.width() * before.height() / 200) << differing << " pixels differ";
     EXPECT_TRUE(ColoursClose(after.pixel(mapPixel.x, mapPixel.y), SheetColour(230, 140), 12));
 }
+
+TEST_F(FrmMainMapTest, ImportNewMapKeepsTheMapWhenNoNewImageIsRead)
+{
+    Import(MakeSheet());
+    Georeference();
+    ASSERT_TRUE(rt().bMapCoordsInit);
+    const std::shared_ptr<const MapBitmap> bitmap = rt().objMapBitmap;
+    const std::string name = rt().szMapFileName;
+    const double scale = engine().objView.BMP_ScaleX;
+    const double origin = engine().objView.BMP_WOriginX;
+    const std::string broken = (page / "broken.png").string();
+    std::ofstream(broken) << "not an image";
+
+    const struct {
+        const char* what;
+        std::optional<std::string> file;
+        std::size_t messages; // the question, then the read error if any
+    } cases[] = {
+        {"file dialog cancelled", std::nullopt, 1},
+        {"file cannot be read", broken, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.messages.clear();
+        platform.answers = {vn::MessageAnswer::Yes};
+        platform.openFileAnswers = {c.file};
+        const std::size_t asked = platform.openFileRequests.size();
+        bool pressed = false;
+        QTimer::singleShot(0, [&pressed] {
+            const CloseModalOnExit closeOnExit;
+            auto* options = dynamic_cast<BMPOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            pressed = true;
+            options->btnImportNewMap->click();
+        });
+        Action("tBtnImportMap")->trigger();
+        EXPECT_TRUE(pressed);
+        ASSERT_EQ(platform.messages.size(), c.messages);
+        EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::YesNo);
+        EXPECT_EQ(platform.openFileRequests.size(), asked + 1);
+        EXPECT_EQ(rt().objMapBitmap, bitmap);
+        EXPECT_EQ(rt().szMapFileName, name);
+        EXPECT_TRUE(rt().bMapCoordsInit && rt().bMapPorted && rt().bShowMap && rt().bUsingMap);
+        EXPECT_EQ(engine().objView.BMP_ScaleX, scale);
+        EXPECT_EQ(engine().objView.BMP_WOriginX, origin);
+    }
+}
