@@ -16,7 +16,8 @@ BMPOptions::BMPOptions(C2DCalculation& engine, Actions actions, QWidget* parent)
     vn::ui::SetUpSmallDialog(this, "BMPOptions", "Map Options");
     chkMapOn = new QCheckBox(QStringLiteral("Map ON"), this);
     chkMapOn->setObjectName("chkMapOn");
-    chkMapOn->setChecked(true);
+    // Set before the handler is connected: opening changes nothing.
+    chkMapOn->setChecked(engine.RTData->bShowMap);
     btnResetScale = vn::ui::NamedButton(this, "btnResetScale", "Reset Scale");
     btnImportNewMap = vn::ui::NamedButton(this, "btnImportNewMap", "Import New Map");
     btnRemoveMap = vn::ui::NamedButton(this, "btnRemoveMap", "Remove Map");

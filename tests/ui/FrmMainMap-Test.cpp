@@ -485,3 +485,24 @@ TEST_F(FrmMainMapTest, ImportNewMapKeepsTheMapWhenNoNewImageIsRead)
         EXPECT_EQ(engine().objView.BMP_WOriginX, origin);
     }
 }
+
+TEST_F(FrmMainMapTest, MapOnShowsWhetherTheMapIsShown)
+{
+    Import(MakeSheet());
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        rt().bShowMap = shown;
+        bool checked = !shown;
+        QTimer::singleShot(0, [&checked] {
+            const CloseModalOnExit closeOnExit;
+            auto* options = dynamic_cast<BMPOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            checked = options->chkMapOn->isChecked();
+            options->btnClose->click();
+        });
+        Action("tBtnImportMap")->trigger();
+        EXPECT_EQ(checked, shown);
+        // Opening and closing the options leaves the choice alone.
+        EXPECT_EQ(rt().bShowMap, shown);
+    }
+}
