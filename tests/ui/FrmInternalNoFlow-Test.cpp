@@ -30,6 +30,14 @@ class FrmInternalNoFlowTest : public FrmMainFixture {
         engine().objView.DoPaint();
         rt().iCurrentLine = 0;
     }
+    // The square and line 1 across it from node 1 at (0, 0) to node 4 at
+    // (100, 100), an edge of no region: deleting it fails.
+    void SquareWithDiagonal()
+    {
+        Square();
+        AREAL_CONFIG& config = model().ResGeometry.ArealConfig;
+        config.Lines[config.iNoLines++] = MakeArealLine(model().ResGeometry, 0, 3, {}, {});
+    }
     CDrawingPanel* Panel() const { return window->DrawingPanel(); }
     std::unique_ptr<CFrmInternalNoFlow> Open() const
     {
@@ -57,6 +65,23 @@ class FrmInternalNoFlowTest : public FrmMainFixture {
         QTreeWidgetItem* item = dialog.objNoFlowListView->topLevelItem(row);
         ASSERT_NE(item, nullptr);
         emit dialog.objNoFlowListView->itemActivated(item, 0);
+    }
+    // Presses Delete Line and lets `answer` end the region delete dialog
+    // that opens; false when none opened.
+    static bool DeleteLine(CFrmInternalNoFlow& dialog,
+                           const std::function<void(CFrmRegionDelete&)>& answer)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            const CloseModalOnExit closeOnExit;
+            auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
+            if (regionDelete == nullptr)
+                return;
+            opened = true;
+            answer(*regionDelete);
+        });
+        dialog.btnDeleteLine->click();
+        return opened;
     }
     static const AREAL_LINE& Line0() { return model().ResGeometry.ArealConfig.Lines[0]; }
     // The region vertex lists hold a control-point vertex (numbered after
@@ -411,8 +436,6 @@ TEST_F(FrmInternalNoFlowTest, TheMainWindowKeepsOkAndPutsTheModelBackOtherwise)
 
 TEST_F(FrmInternalNoFlowTest, ALineNotDeletedLeavesTheDialogOnTheLineItShows)
 {
-    // Line 1 runs across the square from corner to corner; no region has it
-    // as an edge, so deleting it fails.
     const struct {
         const char* what;
         bool pressOk;
@@ -423,27 +446,18 @@ TEST_F(FrmInternalNoFlowTest, ALineNotDeletedLeavesTheDialogOnTheLineItShows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Square();
-        AREAL_CONFIG& config = model().ResGeometry.ArealConfig;
-        config.Lines[config.iNoLines++] = MakeArealLine(model().ResGeometry, 0, 3, {}, {});
+        SquareWithDiagonal();
         const auto dialog = Open();
         dialog->show();
         platform.messages.clear();
-        bool answered = false;
-        QTimer::singleShot(0, [&] {
-            const CloseModalOnExit closeOnExit;
-            auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
-            ASSERT_NE(regionDelete, nullptr);
-            answered = true;
-            regionDelete->numLines->setValue(2);
+        EXPECT_TRUE(DeleteLine(*dialog, [&c](CFrmRegionDelete& regionDelete) {
+            regionDelete.numLines->setValue(2);
             EXPECT_EQ(rt().iCurrentLine, 1);
-            (c.pressOk ? regionDelete->btnOK : regionDelete->btnCancel)->click();
-        });
-        dialog->btnDeleteLine->click();
-        EXPECT_TRUE(answered);
+            (c.pressOk ? regionDelete.btnOK : regionDelete.btnCancel)->click();
+        }));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->LineDeleted());
-        EXPECT_EQ(config.iNoLines, 2);
+        EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 2);
         EXPECT_EQ(rt().iCurrentLine, 0);
         EXPECT_EQ(dialog->numSpinLine->value(), 1);
         if (*c.message == '\0') {
@@ -456,7 +470,7 @@ TEST_F(FrmInternalNoFlowTest, ALineNotDeletedLeavesTheDialogOnTheLineItShows)
         AddAt(*dialog, 50);
         EXPECT_EQ(Line0().iNumControlPoints, 1);
         EXPECT_DOUBLE_EQ(Line0().ControlPoints[0].y, 50.0);
-        EXPECT_EQ(config.Lines[1].iNumControlPoints, 0);
+        EXPECT_EQ(model().ResGeometry.ArealConfig.Lines[1].iNumControlPoints, 0);
         EXPECT_EQ(Rows(*dialog).size(), 2u);
         dialog->btnCancel->click();
         engine().InitialiseReservoir();
@@ -474,13 +488,8 @@ TEST_F(FrmInternalNoFlowTest, OneUndoBringsBackALineDeletedFromTheDialog)
         const CloseModalOnExit closeOnExit;
         auto* noFlow = dynamic_cast<CFrmInternalNoFlow*>(QApplication::activeModalWidget());
         ASSERT_NE(noFlow, nullptr);
-        QTimer::singleShot(0, [] {
-            const CloseModalOnExit closeRegionDelete;
-            auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
-            ASSERT_NE(regionDelete, nullptr);
-            regionDelete->btnOK->click();
-        });
-        noFlow->btnDeleteLine->click();
+        EXPECT_TRUE(DeleteLine(
+            *noFlow, [](CFrmRegionDelete& regionDelete) { regionDelete.btnOK->click(); }));
         deleted = noFlow->LineDeleted();
     });
     Action("mnuInternalNoFlow")->trigger();
@@ -533,7 +542,6 @@ TEST_F(FrmInternalNoFlowTest, WithATemplatesRegionsOkSaysWhyChangedPointsAreNotK
 
 TEST_F(FrmInternalNoFlowTest, TheSliderMarkerFollowsTheSliderWhateverMovesIt)
 {
-    // Line 1 runs from node 1 at (0, 0) to node 4 at (100, 100).
     const struct {
         const char* what;
         std::function<void(CFrmInternalNoFlow&)> step;
@@ -561,9 +569,7 @@ TEST_F(FrmInternalNoFlowTest, TheSliderMarkerFollowsTheSliderWhateverMovesIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Square();
-        AREAL_CONFIG& config = model().ResGeometry.ArealConfig;
-        config.Lines[config.iNoLines++] = MakeArealLine(model().ResGeometry, 0, 3, {}, {});
+        SquareWithDiagonal();
         const auto dialog = Open();
         c.step(*dialog);
         EXPECT_TRUE(rt().bMovingSlider);

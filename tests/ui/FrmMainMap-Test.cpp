@@ -127,6 +127,24 @@ class FrmMainMapTest : public FrmMainFixture {
             positions.emplace_back(model().ResGeometry.Area[i].x, model().ResGeometry.Area[i].y);
         return positions;
     }
+    // The loaded map and its georeference as they stand when made.
+    struct KeptMap {
+        std::shared_ptr<const MapBitmap> bitmap = rt().objMapBitmap;
+        std::string name = rt().szMapFileName;
+        double scaleX = engine().objView.BMP_ScaleX;
+        double originX = engine().objView.BMP_WOriginX;
+        double originY = engine().objView.BMP_WOriginY;
+
+        void ExpectStillShown() const
+        {
+            EXPECT_EQ(rt().objMapBitmap, bitmap);
+            EXPECT_EQ(rt().szMapFileName, name);
+            EXPECT_TRUE(rt().bMapCoordsInit && rt().bMapPorted && rt().bShowMap && rt().bUsingMap);
+            EXPECT_EQ(engine().objView.BMP_ScaleX, scaleX);
+            EXPECT_EQ(engine().objView.BMP_WOriginX, originX);
+            EXPECT_EQ(engine().objView.BMP_WOriginY, originY);
+        }
+    };
     bool ReviewBoxShown() const
     {
         return window->ReviewMsgBox() != nullptr && window->ReviewMsgBox()->isVisible();
@@ -444,12 +462,9 @@ TEST_F(FrmMainMapTest, ImportNewMapKeepsTheMapWhenNoNewImageIsRead)
     Import(MakeSheet());
     Georeference();
     ASSERT_TRUE(rt().bMapCoordsInit);
-    const std::shared_ptr<const MapBitmap> bitmap = rt().objMapBitmap;
-    const std::string name = rt().szMapFileName;
-    const double scale = engine().objView.BMP_ScaleX;
-    const double origin = engine().objView.BMP_WOriginX;
-    const std::string broken = (page / "broken.png").string();
-    std::ofstream(broken) << "not an image";
+    const KeptMap kept;
+    const std::string unreadable = (page / "unreadable.png").string();
+    std::ofstream(unreadable) << "no picture here";
 
     const struct {
         const char* what;
@@ -457,7 +472,7 @@ TEST_F(FrmMainMapTest, ImportNewMapKeepsTheMapWhenNoNewImageIsRead)
         std::size_t messages; // the question, then the read error if any
     } cases[] = {
         {"file dialog cancelled", std::nullopt, 1},
-        {"file cannot be read", broken, 2},
+        {"file cannot be read", unreadable, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -478,11 +493,7 @@ TEST_F(FrmMainMapTest, ImportNewMapKeepsTheMapWhenNoNewImageIsRead)
         ASSERT_EQ(platform.messages.size(), c.messages);
         EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::YesNo);
         EXPECT_EQ(platform.openFileRequests.size(), asked + 1);
-        EXPECT_EQ(rt().objMapBitmap, bitmap);
-        EXPECT_EQ(rt().szMapFileName, name);
-        EXPECT_TRUE(rt().bMapCoordsInit && rt().bMapPorted && rt().bShowMap && rt().bUsingMap);
-        EXPECT_EQ(engine().objView.BMP_ScaleX, scale);
-        EXPECT_EQ(engine().objView.BMP_WOriginX, origin);
+        kept.ExpectStillShown();
     }
 }
 
