@@ -16,7 +16,8 @@ BMPOptions::BMPOptions(C2DCalculation& engine, Actions actions, QWidget* parent)
     vn::ui::SetUpSmallDialog(this, "BMPOptions", "Map Options");
     chkMapOn = new QCheckBox(QStringLiteral("Map ON"), this);
     chkMapOn->setObjectName("chkMapOn");
-    chkMapOn->setChecked(true);
+    // Set before the handler is connected: opening changes nothing.
+    chkMapOn->setChecked(engine.RTData->bShowMap);
     btnResetScale = vn::ui::NamedButton(this, "btnResetScale", "Reset Scale");
     btnImportNewMap = vn::ui::NamedButton(this, "btnImportNewMap", "Import New Map");
     btnRemoveMap = vn::ui::NamedButton(this, "btnRemoveMap", "Remove Map");
@@ -61,22 +62,21 @@ void BMPOptions::btnResetScale_Click()
 
 void BMPOptions::btnImportNewMap_Click()
 {
-    if (RemoveMapAfterAsking())
-        m_actions.importMap();
+    if (!Confirm("ST_BMP_WARNING1"))
+        return;
+    // The current map stays until a new image has been read: the import
+    // replaces it, and no file chosen or one that cannot be read leaves it
+    // and its georeference as they were.
+    accept();
+    m_actions.importMap();
 }
 
 void BMPOptions::btnRemoveMap_Click()
 {
-    RemoveMapAfterAsking();
-}
-
-bool BMPOptions::RemoveMapAfterAsking()
-{
     if (!Confirm("ST_BMP_WARNING1"))
-        return false;
+        return;
     hide();
     m_engine.objView.RemoveMap();
     m_actions.repaint();
     accept();
-    return true;
 }

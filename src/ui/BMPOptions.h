@@ -37,8 +37,6 @@ class BMPOptions : public QDialog {
   private:
     // Asks whether to go on with a step that loses the map's data.
     bool Confirm(const char* key) const;
-    // Removes the map when the user agrees; true when it did.
-    bool RemoveMapAfterAsking();
 
     C2DCalculation& m_engine;
     Actions m_actions;

@@ -2,42 +2,25 @@
 
 #include "base/Platform.h"
 #include "engine/C2DCalculation.h"
-#include "session/ModuleState.h"
 #include "ui/CFrmBoundaryParamaterConfig.h"
 #include "ui/CFrmInternalNoFlow.h"
-#include "ui/DrawingPanel.h"
 
 namespace vn::ui {
-namespace {
-// The panel the engine draws on, when it is a window's.
-CDrawingPanel* EnginePanel(C2DCalculation& engine)
+NoFlowOutcome OpenInternalNoFlowDialog(C2DCalculation& engine, CDrawingPanel* panel, QWidget* owner)
 {
-    return dynamic_cast<CDrawingPanel*>(engine.m_pPanel);
+    if (vn::NonInteractive() || engine.VNData->ResGeometry.ArealConfig.iNoLines <= 0)
+        return NoFlowOutcome::NotOpened;
+    CFrmInternalNoFlow dialog(engine, panel, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return NoFlowOutcome::Cancelled;
+    return dialog.LineDeleted() ? NoFlowOutcome::LineDeleted : NoFlowOutcome::Accepted;
 }
 
-QWidget* Owner(CDrawingPanel* panel)
+void OpenBoundaryConditionsDialog(C2DCalculation& engine, QWidget* owner)
 {
-    return panel != nullptr ? panel->window() : nullptr;
-}
-} // namespace
-
-bool OpenInternalNoFlowDialog()
-{
-    C2DCalculation* engine = CFrmMainStatics::objC2DCalculation.get();
-    if (engine == nullptr || vn::NonInteractive() ||
-        engine->VNData->ResGeometry.ArealConfig.iNoLines <= 0)
-        return false;
-    CDrawingPanel* panel = EnginePanel(*engine);
-    CFrmInternalNoFlow dialog(*engine, panel, Owner(panel));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-void OpenBoundaryConditionsDialog()
-{
-    C2DCalculation* engine = CFrmMainStatics::objC2DCalculation.get();
-    if (engine == nullptr || vn::NonInteractive())
+    if (vn::NonInteractive())
         return;
-    CFrmBoundaryParamaterConfig dialog(*engine, Owner(EnginePanel(*engine)));
+    CFrmBoundaryParamaterConfig dialog(engine, owner);
     dialog.exec();
 }
 } // namespace vn::ui

@@ -1,12 +1,26 @@
 #pragma once
 
-// The boundary dialogs of the main window, each shown modally over the
-// window that holds the engine's drawing panel. Without a user
-// (VNNUMDATAPREP_NONINTERACTIVE=1) neither opens and nothing changes.
+class C2DCalculation;
+class CDrawingPanel;
+class QWidget;
+
+// The boundary dialogs of the main window, each shown modally over `owner`.
+// Without a user (VNNUMDATAPREP_NONINTERACTIVE=1) neither opens and nothing
+// changes.
 namespace vn::ui {
-// The internal no-flow dialog on RTData->iCurrentLine; true when the user
-// pressed OK (or deleted the line from it).
-bool OpenInternalNoFlowDialog();
+// How the internal no-flow dialog ended.
+enum class NoFlowOutcome {
+    // Without a user or without internal lines nothing opened.
+    NotOpened,
+    Cancelled,
+    Accepted,
+    // Delete Line deleted a line; the undo state is saved already.
+    LineDeleted,
+};
+// The internal no-flow dialog on RTData->iCurrentLine; `panel` shows the
+// slider marker and may be null.
+NoFlowOutcome OpenInternalNoFlowDialog(C2DCalculation& engine, CDrawingPanel* panel,
+                                       QWidget* owner);
 // The boundary conditions dialog on the outline edge RTData->iCurrentNode.
-void OpenBoundaryConditionsDialog();
+void OpenBoundaryConditionsDialog(C2DCalculation& engine, QWidget* owner);
 } // namespace vn::ui

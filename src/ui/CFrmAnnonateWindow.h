@@ -24,7 +24,8 @@ class CFrmAnnonateWindow final : public QWidget {
     static QSize DrawAnnotWnd(QPainter& surface, const C2DCalculation& engine);
 
     QWidget* AnnonatePanel = nullptr;
-    // Set by the main window just before it closes: the key closes with it.
+    // Set by the main window as it closes: a close of the key is then
+    // accepted instead of only hiding it.
     bool bMainFormClosed = false;
 
   protected:

@@ -239,6 +239,14 @@ void CFrmInternalNoFlow::ShowSliderDistance()
     const double shown = CUnitConversion::fConvertInternalToUserUnit(
         CUnitConversion::bGetTitleData(vn::kTitleLength), dCurrentDist);
     txtLength->setText(Fixed(shown, 3));
+    // The marker on the plan stands where the slider does, also when the
+    // line changes or a point is deleted.
+    CReservoirData& rt = *m_engine.RTData;
+    const double along = dDistance > 0.0 ? dCurrentDist / dDistance : 0.0;
+    rt.dCurrSliderX = dx1 + along * (dx2 - dx1);
+    rt.dCurrSliderY = dy1 + along * (dy2 - dy1);
+    if (rt.bMovingSlider && m_panel)
+        m_panel->RefreshOverlays();
 }
 
 void CFrmInternalNoFlow::RefreshList()
@@ -277,13 +285,9 @@ void CFrmInternalNoFlow::trackBar_ValueChanged(int position)
     const double percent =
         iSliderMax > 0 ? static_cast<double>(position) / iSliderMax * 100.0 : 0.0;
     dCurrentDist = percent / 100.0 * dDistance;
+    // The marker shows from the first move of the slider on.
+    m_engine.RTData->bMovingSlider = true;
     ShowSliderDistance();
-    CReservoirData& rt = *m_engine.RTData;
-    rt.dCurrSliderX = dx1 + percent / 100.0 * (dx2 - dx1);
-    rt.dCurrSliderY = dy1 + percent / 100.0 * (dy2 - dy1);
-    rt.bMovingSlider = true;
-    if (m_panel)
-        m_panel->RefreshOverlays();
 }
 
 void CFrmInternalNoFlow::btnAddControlPoint_Click()
@@ -347,9 +351,18 @@ void CFrmInternalNoFlow::btnDeleteLine_Click()
 {
     if (CFrmRegionDelete::RefusedForControlPoints(m_engine))
         return;
+    // The region delete dialog's spinner moves RTData->iCurrentLine; unless
+    // a line went, this dialog goes on with the line it shows.
+    int& current = m_engine.RTData->iCurrentLine;
+    const int shown = current;
     CFrmRegionDelete dialog(m_engine, this);
-    if (dialog.exec() == QDialog::Accepted)
-        accept();
+    dialog.exec();
+    if (!dialog.LineDeleted()) {
+        current = shown;
+        return;
+    }
+    m_bLineDeleted = true;
+    accept();
 }
 
 void CFrmInternalNoFlow::btnOk_Click()
@@ -360,6 +373,11 @@ void CFrmInternalNoFlow::btnOk_Click()
     if (rt.bUsingTemplate && rt.bUsingInternalRegions) {
         for (std::size_t l = 0; l < iNumTemplateControlPoints.size(); ++l)
             if (rt.iNumControlPoints[l] != iNumTemplateControlPoints[l]) {
+                // The user is told that nothing was kept, not left to
+                // believe OK saved the change.
+                vn::Platform().ShowMessage(rt.resManager.Text("ST_TEMPLATE_CONTROL_POINTS"),
+                                           rt.resManager.Text("ST_GENERAL_STRING4"),
+                                           vn::MessageButtons::OK, vn::MessageIcon::Error);
                 reject();
                 return;
             }

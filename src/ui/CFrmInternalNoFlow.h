@@ -49,6 +49,10 @@ class CFrmInternalNoFlow : public QDialog {
     double dCurrentDist = 0.0;
     double dPreviousDist = 0.0;
 
+    // True when the dialog ended because Delete Line deleted a line; the
+    // model's undo state is saved already.
+    bool LineDeleted() const { return m_bLineDeleted; }
+
   protected:
     void reject() override;
 
@@ -80,4 +84,5 @@ class CFrmInternalNoFlow : public QDialog {
     double dy1 = 0.0;
     double dx2 = 0.0;
     double dy2 = 0.0;
+    bool m_bLineDeleted = false;
 };

@@ -64,26 +64,20 @@ void CFrmMapCoordinates::btnOK_Click()
     dx[point] = *east;
     dy[point] = *north;
 
-    CReservoirData& rt = *m_engine.RTData;
+    // The image pixel under the clicked panel pixel.
+    const IPOINT clicked = m_engine.RTData->ptStart;
     const CViewWindow& view = m_engine.objView;
     double worldX = 0.0;
     double worldY = 0.0;
-    view.DPtoWP(rt.ptStart.x, rt.ptStart.y, worldX, worldY);
+    view.DPtoWP(clicked.x, clicked.y, worldX, worldY);
     view.WPtoBMP(worldX, worldY, ibmpx[point], ibmpy[point]);
-    // The click scaled from the panel to the image's size.
-    const int64_t width = std::max(1, view.ScreenWidth());
-    const int64_t height = std::max(1, view.ScreenHeight());
-    rt.ptStart.x = static_cast<int>(int64_t{rt.ptStart.x} * rt.lMapWidth / width);
-    rt.ptStart.y = static_cast<int>(int64_t{rt.ptStart.y} * rt.lMapHeight / height);
-    ix[point] = rt.ptStart.x - rt.lStartDisplayX;
-    iy[point] = rt.ptStart.y - rt.lStartDisplayY;
 
     ++iCount;
     ResetFields();
-    hide();
+    // The dialog is closed before any message about the second point.
+    accept();
     if (iCount == 2)
         TakeSecondPoint();
-    accept();
 }
 
 void CFrmMapCoordinates::TakeSecondPoint()

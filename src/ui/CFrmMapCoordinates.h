@@ -22,15 +22,12 @@ class CFrmMapCoordinates : public QDialog {
     QPushButton* btnOK = nullptr;
 
     // Points taken (0 or 1 between clicks) and, per point, the typed east
-    // and north (internal units), the clicked image pixel and the clicked
-    // panel pixel scaled to the image's size.
+    // and north (internal units) and the clicked image pixel.
     int iCount = 0;
     double dx[2] = {};
     double dy[2] = {};
     int ibmpx[2] = {};
     int ibmpy[2] = {};
-    int ix[2] = {};
-    int iy[2] = {};
     bool bInUTMOnly = true;
 
     // Takes the point clicked at the runtime object's ptStart.

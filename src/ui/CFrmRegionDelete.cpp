@@ -99,8 +99,10 @@ void CFrmRegionDelete::btnOK_Click()
             vn::Platform().ShowMessage(rt.resManager.Text("ST_VORONEL_RES_ERR_21"),
                                        rt.resManager.Text("ST_GENERAL_STRING4"),
                                        vn::MessageButtons::OK, vn::MessageIcon::Error);
-        else
+        else {
             m_engine.objUndo.SaveCurrentModel();
+            m_bLineDeleted = true;
+        }
         rt.iSelectedLine = -1;
         rt.bSomethingSelected = false;
         m_engine.objView.DoPaint();

@@ -22,6 +22,10 @@ class CFrmRegionDelete : public QDialog {
     // True when refused.
     static bool RefusedForControlPoints(const C2DCalculation& engine);
 
+    // True once OK has deleted the line and saved the model's undo state.
+    // The dialog ends with OK even when the line could not be deleted.
+    bool LineDeleted() const { return m_bLineDeleted; }
+
     QSpinBox* numLines = nullptr;
     QLabel* lblMessage = nullptr;
     QComboBox* cmbRegion = nullptr;
@@ -37,4 +41,5 @@ class CFrmRegionDelete : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     C2DCalculation& m_engine;
+    bool m_bLineDeleted = false;
 };

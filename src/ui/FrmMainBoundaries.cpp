@@ -8,18 +8,25 @@
 
 void CFrmMain::EditInternalNoFlowBoundaries()
 {
+    C2DCalculation& engine = *objC2DCalculation;
     const RESERVOIR_SHAPE snapshot(*VNData);
-    if (vn::ui::OpenInternalNoFlowDialog()) {
-        objC2DCalculation->objUndo.SaveCurrentModel();
-    } else {
-        objC2DCalculation->objUndo.RestoreModel(snapshot);
+    switch (vn::ui::OpenInternalNoFlowDialog(engine, m_drawingPanel, this)) {
+    case vn::ui::NoFlowOutcome::Accepted:
+        engine.objUndo.SaveCurrentModel();
+        break;
+    case vn::ui::NoFlowOutcome::Cancelled:
+        engine.objUndo.RestoreModel(snapshot);
+        break;
+    case vn::ui::NoFlowOutcome::NotOpened:
+    case vn::ui::NoFlowOutcome::LineDeleted:
+        break;
     }
     Repaint();
 }
 
 void CFrmMain::BoundaryDialog()
 {
-    vn::ui::OpenBoundaryConditionsDialog();
+    vn::ui::OpenBoundaryConditionsDialog(*objC2DCalculation, this);
     vn::ui::UpdateNodeLayerDialog();
     Repaint();
 }

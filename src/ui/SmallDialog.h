@@ -6,9 +6,9 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the main window's small dialogs (region delete, radial region, model
-// scale) have in common: their frame and font, named controls, the OK and
-// Cancel row, and their texts in the user's language.
+// What the small dialogs of the main window have in common: their frame and
+// font, named controls, the OK and Cancel row, and their texts in the user's
+// language.
 namespace vn::ui {
 // Names the dialog after its class, gives it its English caption, the
 // window font and a fixed frame without minimise, maximise or help button.

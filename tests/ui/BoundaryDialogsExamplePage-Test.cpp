@@ -49,6 +49,7 @@ TEST_F(BoundaryDialogsExamplePageTest, SealedSegmentsAndEdgesReachTheSimulatorFi
     Find<QMenu>("objContextMenu")->aboutToShow();
     rt().iCurrentLine = kOpenFault;
     QTimer::singleShot(0, [] {
+        const CloseModalOnExit closeOnExit;
         auto* dialog = dynamic_cast<CFrmInternalNoFlow*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->trackBar->maximum(), 2200);
@@ -65,6 +66,7 @@ TEST_F(BoundaryDialogsExamplePageTest, SealedSegmentsAndEdgesReachTheSimulatorFi
 
     rt().iCurrentNode = kEdge;
     QTimer::singleShot(0, [] {
+        const CloseModalOnExit closeOnExit;
         auto* dialog =
             dynamic_cast<CFrmBoundaryParamaterConfig*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);

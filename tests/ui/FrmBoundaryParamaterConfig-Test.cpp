@@ -181,6 +181,7 @@ TEST_F(FrmBoundaryParamaterConfigTest, TheBoundaryDialogCommandOpensItOnAClosedO
     ASSERT_TRUE(Action("mnuBoundaryDialog")->isEnabled());
     rt().iCurrentNode = 1;
     QTimer::singleShot(0, [] {
+        const CloseModalOnExit closeOnExit;
         auto* dialog =
             dynamic_cast<CFrmBoundaryParamaterConfig*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -201,17 +202,18 @@ TEST_F(FrmBoundaryParamaterConfigTest, WithoutAUserNeitherBoundaryDialogOpens)
     TwoRegionSquare();
     Find<QMenu>("objContextMenu")->aboutToShow();
     const VNResData before = model();
-    setenv("VNNUMDATAPREP_NONINTERACTIVE", "1", 1);
-    for (const char* command : {"mnuInternalNoFlow", "mnuBoundaryDialog"}) {
-        SCOPED_TRACE(command);
-        ASSERT_TRUE(Action(command)->isEnabled());
-        QString opened;
-        CloseTheDialogThatOpens(opened);
-        Action(command)->trigger();
-        QApplication::processEvents();
-        EXPECT_TRUE(opened.isEmpty());
+    {
+        const ScopedEnvironmentVariable noUser("VNNUMDATAPREP_NONINTERACTIVE", "1");
+        for (const char* command : {"mnuInternalNoFlow", "mnuBoundaryDialog"}) {
+            SCOPED_TRACE(command);
+            ASSERT_TRUE(Action(command)->isEnabled());
+            QString opened;
+            CloseTheDialogThatOpens(opened);
+            Action(command)->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(opened.isEmpty());
+        }
     }
-    unsetenv("VNNUMDATAPREP_NONINTERACTIVE");
     EXPECT_EQ(model().ResGeometry.ArealConfig, before.ResGeometry.ArealConfig);
     EXPECT_EQ(model().ReservoirAreal, before.ReservoirAreal);
     EXPECT_TRUE(platform.messages.empty());

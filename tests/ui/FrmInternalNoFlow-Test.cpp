@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 class FrmInternalNoFlowTest : public FrmMainFixture {
@@ -28,6 +29,14 @@ class FrmInternalNoFlowTest : public FrmMainFixture {
         engine().objView.ZoomExtents();
         engine().objView.DoPaint();
         rt().iCurrentLine = 0;
+    }
+    // The square and line 1 across it from node 1 at (0, 0) to node 4 at
+    // (100, 100), an edge of no region: deleting it fails.
+    void SquareWithDiagonal()
+    {
+        Square();
+        AREAL_CONFIG& config = model().ResGeometry.ArealConfig;
+        config.Lines[config.iNoLines++] = MakeArealLine(model().ResGeometry, 0, 3, {}, {});
     }
     CDrawingPanel* Panel() const { return window->DrawingPanel(); }
     std::unique_ptr<CFrmInternalNoFlow> Open() const
@@ -56,6 +65,23 @@ class FrmInternalNoFlowTest : public FrmMainFixture {
         QTreeWidgetItem* item = dialog.objNoFlowListView->topLevelItem(row);
         ASSERT_NE(item, nullptr);
         emit dialog.objNoFlowListView->itemActivated(item, 0);
+    }
+    // Presses Delete Line and lets `answer` end the region delete dialog
+    // that opens; false when none opened.
+    static bool DeleteLine(CFrmInternalNoFlow& dialog,
+                           const std::function<void(CFrmRegionDelete&)>& answer)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            const CloseModalOnExit closeOnExit;
+            auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
+            if (regionDelete == nullptr)
+                return;
+            opened = true;
+            answer(*regionDelete);
+        });
+        dialog.btnDeleteLine->click();
+        return opened;
     }
     static const AREAL_LINE& Line0() { return model().ResGeometry.ArealConfig.Lines[0]; }
     // The region vertex lists hold a control-point vertex (numbered after
@@ -324,6 +350,7 @@ TEST_F(FrmInternalNoFlowTest, WithATemplatesRegionsChangedPointsEndTheDialogAsCa
     rt().bUsingTemplate = true;
     rt().bUsingInternalRegions = true;
     QTimer::singleShot(0, [this] {
+        const CloseModalOnExit closeOnExit;
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         auto* noFlow = dynamic_cast<CFrmInternalNoFlow*>(dialog);
         ASSERT_NE(noFlow, nullptr);
@@ -360,6 +387,7 @@ TEST_F(FrmInternalNoFlowTest, DeleteLineIsRefusedWhileAnyLineHasControlPoints)
     EXPECT_EQ(model().ReservoirAreal.iNumRegions, 2);
 
     QTimer::singleShot(0, [] {
+        const CloseModalOnExit closeOnExit;
         auto* regionDelete = dynamic_cast<CFrmRegionDelete*>(QApplication::activeModalWidget());
         ASSERT_NE(regionDelete, nullptr);
         regionDelete->btnOK->click();
@@ -380,6 +408,7 @@ TEST_F(FrmInternalNoFlowTest, TheMainWindowKeepsOkAndPutsTheModelBackOtherwise)
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         QTimer::singleShot(0, [ok, this] {
+            const CloseModalOnExit closeOnExit;
             auto* dialog = dynamic_cast<CFrmInternalNoFlow*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             SaveScreenshot(*dialog, "internal_no_flow_empty.png");
@@ -403,4 +432,150 @@ TEST_F(FrmInternalNoFlowTest, TheMainWindowKeepsOkAndPutsTheModelBackOtherwise)
     EXPECT_TRUE(Action("tBtnUndo")->isEnabled());
     Action("tBtnUndo")->trigger();
     EXPECT_EQ(Line0().iNumControlPoints, 0);
+}
+
+TEST_F(FrmInternalNoFlowTest, ALineNotDeletedLeavesTheDialogOnTheLineItShows)
+{
+    const struct {
+        const char* what;
+        bool pressOk;
+        const char* message; // empty: none
+    } cases[] = {
+        {"another line chosen, then Cancel", false, ""},
+        {"another line chosen, deleting it fails", true, "Could not delete line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SquareWithDiagonal();
+        const auto dialog = Open();
+        dialog->show();
+        platform.messages.clear();
+        EXPECT_TRUE(DeleteLine(*dialog, [&c](CFrmRegionDelete& regionDelete) {
+            regionDelete.numLines->setValue(2);
+            EXPECT_EQ(rt().iCurrentLine, 1);
+            (c.pressOk ? regionDelete.btnOK : regionDelete.btnCancel)->click();
+        }));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->LineDeleted());
+        EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 2);
+        EXPECT_EQ(rt().iCurrentLine, 0);
+        EXPECT_EQ(dialog->numSpinLine->value(), 1);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(platform.messages.empty());
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text, c.message);
+        }
+        // The point lands on the line the dialog shows.
+        AddAt(*dialog, 50);
+        EXPECT_EQ(Line0().iNumControlPoints, 1);
+        EXPECT_DOUBLE_EQ(Line0().ControlPoints[0].y, 50.0);
+        EXPECT_EQ(model().ResGeometry.ArealConfig.Lines[1].iNumControlPoints, 0);
+        EXPECT_EQ(Rows(*dialog).size(), 2u);
+        dialog->btnCancel->click();
+        engine().InitialiseReservoir();
+    }
+}
+
+TEST_F(FrmInternalNoFlowTest, OneUndoBringsBackALineDeletedFromTheDialog)
+{
+    Square();
+    engine().objUndo.SaveCurrentModel();
+    Find<QMenu>("objContextMenu")->aboutToShow();
+    ASSERT_TRUE(Action("mnuInternalNoFlow")->isEnabled());
+    bool deleted = false;
+    QTimer::singleShot(0, [&deleted] {
+        const CloseModalOnExit closeOnExit;
+        auto* noFlow = dynamic_cast<CFrmInternalNoFlow*>(QApplication::activeModalWidget());
+        ASSERT_NE(noFlow, nullptr);
+        EXPECT_TRUE(DeleteLine(
+            *noFlow, [](CFrmRegionDelete& regionDelete) { regionDelete.btnOK->click(); }));
+        deleted = noFlow->LineDeleted();
+    });
+    Action("mnuInternalNoFlow")->trigger();
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 0);
+    EXPECT_EQ(model().ReservoirAreal.iNumRegions, 1);
+
+    ASSERT_TRUE(Action("tBtnUndo")->isEnabled());
+    Action("tBtnUndo")->trigger();
+    EXPECT_EQ(model().ResGeometry.ArealConfig.iNoLines, 1);
+    EXPECT_EQ(model().ReservoirAreal.iNumRegions, 2);
+}
+
+TEST_F(FrmInternalNoFlowTest, WithATemplatesRegionsOkSaysWhyChangedPointsAreNotKept)
+{
+    const struct {
+        const char* what;
+        bool addPoint;
+        QDialog::DialogCode result;
+    } cases[] = {
+        {"a point added", true, QDialog::Rejected},
+        {"only a segment sealed", false, QDialog::Accepted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Square();
+        rt().bUsingTemplate = true;
+        rt().bUsingInternalRegions = true;
+        const auto dialog = Open();
+        platform.messages.clear();
+        if (c.addPoint)
+            AddAt(*dialog, 50);
+        Activate(*dialog, 0);
+        dialog->btnOk->click();
+        EXPECT_EQ(dialog->result(), c.result);
+        if (c.addPoint) {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text,
+                      "The template's internal regions cannot take another number of control "
+                      "points. The changes made in this dialog were not kept.");
+            EXPECT_EQ(platform.messages[0].caption, "Error");
+            EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::OK);
+            EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
+        } else {
+            EXPECT_TRUE(platform.messages.empty());
+        }
+        engine().InitialiseReservoir();
+    }
+}
+
+TEST_F(FrmInternalNoFlowTest, TheSliderMarkerFollowsTheSliderWhateverMovesIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(CFrmInternalNoFlow&)> step;
+        double x, y;
+    } cases[] = {
+        {"last point deleted",
+         [](CFrmInternalNoFlow& dialog) {
+             AddAt(dialog, 20);
+             AddAt(dialog, 60);
+             dialog.btDeleteControl->click();
+         },
+         50.0, 20.0},
+        {"every point deleted",
+         [](CFrmInternalNoFlow& dialog) {
+             AddAt(dialog, 60);
+             dialog.btnDeleteALLControlPoints->click();
+         },
+         50.0, 0.0},
+        {"another line",
+         [](CFrmInternalNoFlow& dialog) {
+             dialog.trackBar->setValue(60);
+             dialog.numSpinLine->setValue(2);
+         },
+         0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SquareWithDiagonal();
+        const auto dialog = Open();
+        c.step(*dialog);
+        EXPECT_TRUE(rt().bMovingSlider);
+        EXPECT_NEAR(rt().dCurrSliderX, c.x, 1e-9);
+        EXPECT_NEAR(rt().dCurrSliderY, c.y, 1e-9);
+        dialog->btnCancel->click();
+        engine().InitialiseReservoir();
+    }
 }

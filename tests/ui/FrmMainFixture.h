@@ -11,18 +11,55 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+// Made first thing in a timer callback that drives a modal dialog: on
+// leaving the callback it closes the dialog that was active on entering,
+// unless the callback closed it. A callback that stops at a failed ASSERT
+// then fails its test instead of leaving the dialog waiting for a user.
+class CloseModalOnExit {
+  public:
+    CloseModalOnExit() : m_dialog(QApplication::activeModalWidget()) {}
+    ~CloseModalOnExit()
+    {
+        if (m_dialog != nullptr && m_dialog->isVisible())
+            m_dialog->close();
+    }
+    CloseModalOnExit(const CloseModalOnExit&) = delete;
+    CloseModalOnExit& operator=(const CloseModalOnExit&) = delete;
+
+  private:
+    QPointer<QWidget> m_dialog;
+};
+
+// An environment variable set for the life of the object and removed after,
+// whichever way the test leaves the scope.
+class ScopedEnvironmentVariable {
+  public:
+    ScopedEnvironmentVariable(const char* name, const char* value) : m_name(name)
+    {
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironmentVariable() { unsetenv(m_name); }
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+  private:
+    const char* m_name;
+};
 
 // A main window that has been shown (and so loaded) over a fresh model, with
 // its page folder in a temporary folder of its own, and helpers that lay out

@@ -127,6 +127,24 @@ class FrmMainMapTest : public FrmMainFixture {
             positions.emplace_back(model().ResGeometry.Area[i].x, model().ResGeometry.Area[i].y);
         return positions;
     }
+    // The loaded map and its georeference as they stand when made.
+    struct KeptMap {
+        std::shared_ptr<const MapBitmap> bitmap = rt().objMapBitmap;
+        std::string name = rt().szMapFileName;
+        double scaleX = engine().objView.BMP_ScaleX;
+        double originX = engine().objView.BMP_WOriginX;
+        double originY = engine().objView.BMP_WOriginY;
+
+        void ExpectStillShown() const
+        {
+            EXPECT_EQ(rt().objMapBitmap, bitmap);
+            EXPECT_EQ(rt().szMapFileName, name);
+            EXPECT_TRUE(rt().bMapCoordsInit && rt().bMapPorted && rt().bShowMap && rt().bUsingMap);
+            EXPECT_EQ(engine().objView.BMP_ScaleX, scaleX);
+            EXPECT_EQ(engine().objView.BMP_WOriginX, originX);
+            EXPECT_EQ(engine().objView.BMP_WOriginY, originY);
+        }
+    };
     bool ReviewBoxShown() const
     {
         return window->ReviewMsgBox() != nullptr && window->ReviewMsgBox()->isVisible();
@@ -437,4 +455,65 @@ TEST_F(FrmMainMapTest, AGeoreferencedMapComesBackInTheSamePlace)
             differing += ColoursClose(before.pixel(x, y), after.pixel(x, y), 16) ? 0 : 1;
     EXPECT_LE(differing, before.width() * before.height() / 200) << differing << " pixels differ";
     EXPECT_TRUE(ColoursClose(after.pixel(mapPixel.x, mapPixel.y), SheetColour(230, 140), 12));
+}
+
+TEST_F(FrmMainMapTest, ImportNewMapKeepsTheMapWhenNoNewImageIsRead)
+{
+    Import(MakeSheet());
+    Georeference();
+    ASSERT_TRUE(rt().bMapCoordsInit);
+    const KeptMap kept;
+    const std::string unreadable = (page / "unreadable.png").string();
+    std::ofstream(unreadable) << "no picture here";
+
+    const struct {
+        const char* what;
+        std::optional<std::string> file;
+        std::size_t messages; // the question, then the read error if any
+    } cases[] = {
+        {"file dialog cancelled", std::nullopt, 1},
+        {"file cannot be read", unreadable, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.messages.clear();
+        platform.answers = {vn::MessageAnswer::Yes};
+        platform.openFileAnswers = {c.file};
+        const std::size_t asked = platform.openFileRequests.size();
+        bool pressed = false;
+        QTimer::singleShot(0, [&pressed] {
+            const CloseModalOnExit closeOnExit;
+            auto* options = dynamic_cast<BMPOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            pressed = true;
+            options->btnImportNewMap->click();
+        });
+        Action("tBtnImportMap")->trigger();
+        EXPECT_TRUE(pressed);
+        ASSERT_EQ(platform.messages.size(), c.messages);
+        EXPECT_EQ(platform.messages[0].buttons, vn::MessageButtons::YesNo);
+        EXPECT_EQ(platform.openFileRequests.size(), asked + 1);
+        kept.ExpectStillShown();
+    }
+}
+
+TEST_F(FrmMainMapTest, MapOnShowsWhetherTheMapIsShown)
+{
+    Import(MakeSheet());
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        rt().bShowMap = shown;
+        bool checked = !shown;
+        QTimer::singleShot(0, [&checked] {
+            const CloseModalOnExit closeOnExit;
+            auto* options = dynamic_cast<BMPOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            checked = options->chkMapOn->isChecked();
+            options->btnClose->click();
+        });
+        Action("tBtnImportMap")->trigger();
+        EXPECT_EQ(checked, shown);
+        // Opening and closing the options leaves the choice alone.
+        EXPECT_EQ(rt().bShowMap, shown);
+    }
 }

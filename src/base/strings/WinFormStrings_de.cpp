@@ -158,6 +158,9 @@ const StringTable& WinFormStrings_de()
         {"ST_SLIDER_MOVE_RIGHT",
          "Schieben Sie den Regler nach rechts, bevor Sie einen Kontrollpunkt hinzufügen."},
         {"ST_SLIDER_BELOW_100", "Die Reglerposition muss unter 100% liegen"},
+        {"ST_TEMPLATE_CONTROL_POINTS",
+         "Die internen Regionen der Vorlage erlauben keine andere Anzahl von Kontrollpunkten. "
+         "Die Änderungen in diesem Dialog wurden nicht übernommen."},
         {"ST_EDGE_NODES", "Knoten {0}-> Knoten {1}"},
         {"ST_KEY_RADIAL", "Radial :  1"},
         {"ST_KEY_REGION", "Region : {0}"},

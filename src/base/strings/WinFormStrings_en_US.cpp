@@ -164,6 +164,9 @@ const StringTable& WinFormStrings_en_US()
         {"ST_SEGMENT_NO_FLOW", "No Flow"},
         {"ST_SLIDER_MOVE_RIGHT", "Move slider to the right before adding control point."},
         {"ST_SLIDER_BELOW_100", "Slider position must be less than 100%"},
+        {"ST_TEMPLATE_CONTROL_POINTS",
+         "The template's internal regions cannot take another number of control points. The "
+         "changes made in this dialog were not kept."},
         // The boundary conditions dialog's edge.
         {"ST_EDGE_NODES", "Node {0}-> Node {1}"},
         // The region key's entries.
