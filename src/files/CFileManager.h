@@ -73,7 +73,12 @@ class CFileManager {
     // user picks the file in the "Save As" dialog (false when cancelled);
     // otherwise `path` is written. The file is replaced only by a complete
     // template; on failure the error message is shown and false returned.
+    // A model without a closed outline of three nodes, or no file name, is
+    // refused with the same message and its reason.
     bool SaveTemplateFile(bool bSaveDialog, std::string path = {});
+    // True when the model has a closed outline of more than two nodes, the
+    // only model a template can hold.
+    bool TemplateCanBeSaved() const;
     // The save dialog, started in TemplateFolder() (created when missing).
     bool GetTemplateFile(std::string& path, bool bSaveDialog);
     // The template text of the model. Throws std::runtime_error for a model

@@ -56,10 +56,26 @@ bool CFileManager::GetTemplateFile(std::string& path, bool bSaveDialog)
     return true;
 }
 
+bool CFileManager::TemplateCanBeSaved() const
+{
+    return m_vnData->ResGeometry.bDrawn && m_vnData->NodesInUse() > 2;
+}
+
 bool CFileManager::SaveTemplateFile(bool bSaveDialog, std::string path)
 {
-    if (!GetTemplateFile(path, bSaveDialog))
+    constexpr const char* kFailure = "ST_ERROR_SAVE_TEMPLATE";
+    // Checked before the dialog, so that the user picks no file for nothing.
+    if (!TemplateCanBeSaved()) {
+        ReportWriteFailure(kFailure, path,
+                           "the model has no closed outline of three or more nodes");
         return false;
+    }
+    if (!GetTemplateFile(path, bSaveDialog)) {
+        // A cancelled dialog is the user's choice; a caller's empty name is not.
+        if (!bSaveDialog)
+            ReportWriteFailure(kFailure, path, "no file name was given");
+        return false;
+    }
     std::string reason;
     try {
         const vn::WriteResult written =
@@ -70,14 +86,7 @@ bool CFileManager::SaveTemplateFile(bool bSaveDialog, std::string path)
     } catch (const std::exception& failure) {
         reason = failure.what();
     }
-    try {
-        vn::Platform().ShowMessage(
-            vn::WriteFailureText(m_rtData->resManager.Text("ST_ERROR_SAVE_TEMPLATE"), path, reason),
-            m_rtData->resManager.Text("ST_GENERAL_STRING4"), vn::MessageButtons::OK,
-            vn::MessageIcon::Error);
-    } catch (...) {
-        // Nothing is left that could report it; the save returns false.
-    }
+    ReportWriteFailure(kFailure, path, reason);
     return false;
 }
 

@@ -58,10 +58,12 @@ void AcceptImportedTemplate(C2DCalculation& engine)
 
 bool ImportTemplateFile(C2DCalculation& engine, CFileManager& files, const std::string& path)
 {
+    // A template that cannot be read loses nothing: the model is put back.
+    TemplateImportMemory kept;
+    kept.Keep(engine);
     if (!ReadTemplateForPreview(engine, files, path)) {
-        engine.InitialiseReservoir();
-        engine.objView.ResetReservoirScale();
-        engine.RTData->bViewingTemplate = false;
+        kept.PutBack(engine);
+        engine.objView.ZoomExtents();
         return false;
     }
     AcceptImportedTemplate(engine);

@@ -49,7 +49,7 @@ bool ReadTemplateForPreview(C2DCalculation& engine, CFileManager& files, const s
 void AcceptImportedTemplate(C2DCalculation& engine);
 
 // Without a user: reads the template and accepts it. False, with the model
-// back at the initial reservoir, when it cannot be read completely.
+// as it was before, when it cannot be read completely.
 bool ImportTemplateFile(C2DCalculation& engine, CFileManager& files, const std::string& path);
 
 } // namespace vn

@@ -12,10 +12,9 @@
 
 void CFrmMain::SaveTemplate()
 {
-    const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    if (!geometry.bDrawn || geometry.iNumNodes <= 2)
-        return;
-    objCFileManager->SaveTemplateFile(true);
+    // The menu item is enabled only for a model a template can hold.
+    if (objCFileManager->TemplateCanBeSaved())
+        objCFileManager->SaveTemplateFile(true);
 }
 
 void CFrmMain::ImportTemplate()

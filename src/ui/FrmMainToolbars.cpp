@@ -9,10 +9,12 @@
 #include "ui/CFrmRegionDelete.h"
 
 #include "engine/C2DCalculation.h"
+#include "files/CFileManager.h"
 
 #include "base/UnitConversion.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/DrawingPanel.h"
+#include "ui/PanelModes.h"
 #include "ui/ToolIcons.h"
 
 #include <QAction>
@@ -434,7 +436,7 @@ void CFrmMain::InitialiseMenu()
 
     mnuCloseReservoir->setEnabled(!closed && nodes > 2);
     mnuClearReservoir->setEnabled(nodes > 0);
-    mnuSaveTemplate->setEnabled(closed && nodes > 2);
+    mnuSaveTemplate->setEnabled(objCFileManager->TemplateCanBeSaved());
 }
 
 void CFrmMain::RegionColoursOff()
@@ -477,8 +479,8 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
     RTData->ptEnd = IPOINT{0, 0};
     const bool awaitingMap = MapAwaitsGeoreference();
     bool made = false;
-    if (engine.RTData->iMouseMode == 2 && !RTData->bElevation && !awaitingMap && !geometry.bDrawn &&
-        RTData->bDrawingAllowed) {
+    if (engine.RTData->iMouseMode == vn::ui::kModeDraw && !RTData->bElevation && !awaitingMap &&
+        !geometry.bDrawn && RTData->bDrawingAllowed) {
         engine.objView.PreparePaint();
         made = engine.CreateStandardShape();
         engine.RTData->bLineDrawn = false;

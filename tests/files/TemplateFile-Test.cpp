@@ -64,6 +64,45 @@ TEST_F(TemplateFileTest, FailedSaveReportsAndKeepsNoPartialFile)
     EXPECT_TRUE(std::filesystem::is_directory(page / "taken.wtl"));
 }
 
+TEST_F(TemplateFileTest, SavesWithoutAnOutlineOrAFileNameAreRefusedWithTheirReason)
+{
+    struct Case {
+        const char* what;
+        bool drawn;
+        int nodes;
+        const char* file;
+        const char* reason;
+    };
+    const char* const kNoOutline = "the model has no closed outline of three or more nodes";
+    for (const Case c : {Case{"open outline", false, 4, "open.wtl", kNoOutline},
+                         {"two nodes", true, 2, "two.wtl", kNoOutline},
+                         {"no file name", true, 4, "", "no file name was given"}}) {
+        SCOPED_TRACE(c.what);
+        BuildSimpleTemplateModel();
+        model().ResGeometry.bDrawn = c.drawn;
+        model().ResGeometry.iNumNodes = c.nodes;
+        platform.messages.clear();
+        const std::string file = *c.file == '\0' ? "" : (page / c.file).string();
+        EXPECT_FALSE(files().SaveTemplateFile(false, file));
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text,
+                  "An error occurred while saving template file.\n" + file + ": " + c.reason);
+        EXPECT_EQ(platform.messages[0].caption, "Error");
+        EXPECT_EQ(platform.messages[0].icon, vn::MessageIcon::Error);
+        if (!file.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(file));
+        }
+    }
+    // Through the dialog, such a model is refused before the user picks a file.
+    model().ResGeometry.bDrawn = false;
+    platform.messages.clear();
+    platform.saveFileAnswers.push_back((page / "picked.wtl").string());
+    EXPECT_FALSE(files().SaveTemplateFile(true));
+    EXPECT_EQ(platform.saveFileAnswers.size(), 1u);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(page / "picked.wtl"));
+}
+
 TEST_F(TemplateFileTest, ModelWithEverySectionComesBackAsWritten)
 {
     BuildCompositeTemplateModel();

@@ -319,6 +319,24 @@ TEST_F(ImportTemplateTest, CancelGivesBackEverythingTheImportTouched)
     }
 }
 
+TEST_F(ImportTemplateTest, AnImportWithoutAUserThatCannotReadTheTemplateKeepsTheModel)
+{
+    TwoRegionSquare();
+    rt().szMapFileName = "/maps/field.png";
+    engine().objView.BMP_WOriginX = 123.0;
+    const VNResData before = model();
+    // The file ends in the middle of its outline.
+    std::ofstream(page / "cut.wtl", std::ios::binary) << "VORONEL_TEMPLATE_FILE 2\r\nfour\r\n";
+    std::string report;
+    EXPECT_EQ(window->ImportTemplateFrom((page / "cut.wtl").string(), report), 1);
+    EXPECT_EQ(report, "the template '" + (page / "cut.wtl").string() + "' could not be read");
+    EXPECT_EQ(model(), before);
+    EXPECT_EQ(rt().szMapFileName, "/maps/field.png");
+    EXPECT_EQ(engine().objView.BMP_WOriginX, 123.0);
+    EXPECT_FALSE(rt().bViewingTemplate);
+    EXPECT_FALSE(std::filesystem::exists(page / "data.set"));
+}
+
 TEST_F(ImportTemplateTest, SaveTemplateFromTheMenuWritesTheChosenFile)
 {
     TwoRegionSquare();
