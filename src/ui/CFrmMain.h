@@ -80,6 +80,9 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void EnableMaterialParametersTextboxes();
     void DisableMaterialParametersTextboxes();
     void ToggleWellBoreOpenIntervalTextBox(int iCompletions);
+    // Marks the well tab's entries whose checks fail, errors and warnings in
+    // their own colours.
+    void MarkWellEntries();
     void SetUpViewLayer();
     // The context menu's enabling and check marks.
     void InitialiseMenu();

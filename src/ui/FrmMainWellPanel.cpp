@@ -1,15 +1,21 @@
 // The well tab: the well's boxes to and from the model.
 #include "ui/CFrmMain.h"
 
+#include "base/MessageTable.h"
 #include "base/UnitTitles.h"
 #include "engine/C2DCalculation.h"
-#include "ui/FrmMainPending.h"
+#include "model/records/CheckNode.h"
+#include "physics/OpenIntervals.h"
 #include "ui/PanelValues.h"
+#include "ui/WellEntryMarks.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <utility>
+#include <vector>
 
 using vn::ui::ReadValue;
 using vn::ui::ShowValue;
@@ -98,9 +104,41 @@ void CFrmMain::numDropCompletion_ValueChanged(int value)
     ToggleWellBoreOpenIntervalTextBox(value);
 }
 
+void CFrmMain::MarkWellEntries()
+{
+    // The well's checks of the model check, as data: each item marks the
+    // entries that set what it tests.
+    C2DCalculation& engine = *objC2DCalculation;
+    CheckNode well;
+    engine.objWell.bCheckWellConfiguration(well);
+    const CResourceManager& texts = RTData->resManager;
+    const std::pair<const char*, std::vector<QWidget*>> entries[] = {
+        {"ST_WELL_POS", {txtXCOORD, txtYCOORD}}, {"ST_WELL_RADIUS", {txtWELLRADIUS}},
+        {"ST_WELL_DEPTH", {txtZCOORD}},          {"ST_AZIMUTH", {txtAZIMUTH}},
+        {"ST_DEVIATION", {txtDEVIATION}},
+    };
+    for (const auto& [key, boxes] : entries) {
+        CheckImage result = CheckImage::Passed;
+        for (const CheckNode& item : well.children)
+            if (item.text == texts.Text(key))
+                result = item.image;
+        for (QWidget* box : boxes)
+            vn::ui::MarkEntry(box, result);
+    }
+    // The open intervals: the start for its limit and order, the end for its
+    // limit and length; the rows not in use carry no mark.
+    const int intervals = vn::OpenIntervalCount(VNData->WellConfig);
+    for (int i = 0; i < vn::kMaxPerforations; ++i) {
+        const OpenIntervalFindings findings =
+            i < intervals ? engine.objWell.CheckOpenInterval(i) : OpenIntervalFindings{};
+        vn::ui::MarkEntry(txtStart[static_cast<std::size_t>(i)], findings.StartEntry());
+        vn::ui::MarkEntry(txtEnd[static_cast<std::size_t>(i)], findings.EndEntry());
+    }
+}
+
 void CFrmMain::ToggleWellBoreOpenIntervalTextBox(int iCompletions)
 {
-    vn::ui::MarkWellEntries();
+    MarkWellEntries();
     for (int i = 0; i < vn::kMaxPerforations; ++i) {
         const bool on = i < iCompletions;
         txtStart[i]->setEnabled(on);

@@ -6,35 +6,7 @@
 #include "ui/PanelValues.h"
 
 namespace {
-class FrmMainMaterialPanelTest : public FrmMainFixture {
-  protected:
-    // The material operations of the engine are built separately; a test
-    // that needs one skips while it still does nothing.
-    static bool DamagePermeabilityIsComputed()
-    {
-        WELLBORE_MATERIAL_PROPS saved = Wellbore(0);
-        const double radius = model().WellConfig.dWellBoreRadius;
-        model().WellConfig.dWellBoreRadius = 0.3;
-        Wellbore(0).dMechSkin = 5.0;
-        Wellbore(0).dDamagePerm = 0.0;
-        engine().objMaterials.CalculateKD(2.0, 0);
-        const bool computed = Wellbore(0).dDamagePerm != 0.0;
-        Wellbore(0) = saved;
-        model().WellConfig.dWellBoreRadius = radius;
-        return computed;
-    }
-    static bool ClipboardWorks()
-    {
-        const REGIONAL_MATERIAL_PROPS saved = Material(0, 0);
-        Material(0, 0).dPorosity = 0.123;
-        engine().objMaterials.CutPasteRegionalMaterials(1);
-        Material(0, 0).dPorosity = 0.456;
-        engine().objMaterials.CutPasteRegionalMaterials(2);
-        const bool works = Material(0, 0).dPorosity == 0.123;
-        Material(0, 0) = saved;
-        return works;
-    }
-};
+class FrmMainMaterialPanelTest : public FrmMainFixture {};
 } // namespace
 
 TEST_F(FrmMainMaterialPanelTest, EditsSurviveASwitchStraightToTheGeometryTab)
@@ -126,8 +98,6 @@ TEST_F(FrmMainMaterialPanelTest, PositiveSkinWithoutRadiusOffersTwoLengthUnits)
 
 TEST_F(FrmMainMaterialPanelTest, PositiveSkinComputesTheDamagePermeabilityFromTheRadius)
 {
-    if (!DamagePermeabilityIsComputed())
-        GTEST_SKIP() << "CalculateKD is not built yet in this branch";
     model().WellConfig.dWellBoreRadius = 0.3;
     SelectTab(2);
     Type(Box("txtMECHSKINEDIT"), "5");
@@ -156,8 +126,7 @@ TEST_F(FrmMainMaterialPanelTest, NegativeSkinComputesTheRadiusAndLocksItsBox)
     model().WellConfig.dWellBoreRadius = 0.3;
     Type(Box("txtMECHSKINEDIT"), "-2");
     EXPECT_FALSE(Box("txtDAMAGERADEDIT")->isEnabled());
-    if (Wellbore(0).dDamagePerm == 0.0)
-        GTEST_SKIP() << "CalculateRD is not built yet in this branch";
+    EXPECT_GT(Wellbore(0).dDamagePerm, 0.0);
     EXPECT_GT(Wellbore(0).dDamageRadius, 0.0);
     EXPECT_EQ(
         Box("txtDAMAGERADEDIT")->text().toStdString(),
@@ -319,8 +288,6 @@ TEST_F(FrmMainMaterialPanelTest, BulkPasteCommandsAskTheirQuestion)
 
 TEST_F(FrmMainMaterialPanelTest, PasteToEntireReservoirCopiesTheCellEverywhere)
 {
-    if (!ClipboardWorks())
-        GTEST_SKIP() << "CutPasteRegionalMaterials is not built yet in this branch";
     TwoRegionSquare();
     FlatLayers(2);
     SelectTab(2);

@@ -1,5 +1,8 @@
 // The well tab.
 #include "FrmMainFixture.h"
+#include "ui/WellEntryMarks.h"
+
+#include <QPalette>
 
 namespace {
 class FrmMainWellPanelTest : public FrmMainFixture {};
@@ -87,4 +90,55 @@ TEST_F(FrmMainWellPanelTest, WellValuesAreShownInTheDisplayUnits)
     EXPECT_EQ(Find<QLabel>("lblXUnit")->text(), "ft");
     EXPECT_EQ(Find<QLabel>("lblDeviationUnit")->text(), "degrees");
     EXPECT_EQ(window->iCurrentHelpid(), 416);
+}
+
+TEST_F(FrmMainWellPanelTest, EntriesWhoseChecksFailAreMarkedErrorsAndWarningsApart)
+{
+    // The two-region square, one sub-layer 100 thick, the well inside it.
+    TwoRegionSquare();
+    FlatLayers(1);
+    WELL_CONFIG& well = model().WellConfig;
+    well.iOrientation = 0;
+    well.dXPosition = 25.0;
+    well.dYPosition = 50.0;
+    well.dAzimuth = 30.0;
+    well.dDeviation = 0.0;
+    well.dWellBoreRadius = 0.0;
+    well.iNumPerforations = 2;
+    // The first interval ends before it starts; the second ends below the
+    // base, which the simulator clips (a warning).
+    well.perforations[0] = PERFORATION{10.0, 5.0};
+    well.perforations[1] = PERFORATION{50.0, 200.0};
+    SelectTab(1);
+    const auto mark = [this](const char* box) { return vn::ui::EntryMark(Box(box)); };
+    struct Expected {
+        const char* box;
+        CheckImage mark;
+    };
+    for (const Expected e : {Expected{"txtWELLRADIUS", CheckImage::Failed},
+                             {"txtEnd1", CheckImage::Failed},
+                             {"txtEnd2", CheckImage::Warning},
+                             {"txtStart1", CheckImage::Passed},
+                             {"txtStart2", CheckImage::Passed},
+                             {"txtXCOORD", CheckImage::Passed},
+                             {"txtAZIMUTH", CheckImage::Passed},
+                             {"txtDEVIATION", CheckImage::Passed}}) {
+        EXPECT_EQ(mark(e.box), e.mark) << e.box;
+    }
+    // Errors and warnings are told apart by their background.
+    const QColor error = Box("txtWELLRADIUS")->palette().color(QPalette::Base);
+    const QColor warning = Box("txtEnd2")->palette().color(QPalette::Base);
+    const QColor normal = Box("txtXCOORD")->palette().color(QPalette::Base);
+    EXPECT_NE(error, warning);
+    EXPECT_NE(error, normal);
+    EXPECT_NE(warning, normal);
+
+    // Mended and shown again, the marks go.
+    Type(Box("txtWELLRADIUS"), "0.35");
+    Type(Box("txtEnd1"), "20");
+    SelectTab(0);
+    SelectTab(1);
+    EXPECT_EQ(mark("txtWELLRADIUS"), CheckImage::Passed);
+    EXPECT_EQ(mark("txtEnd1"), CheckImage::Passed);
+    EXPECT_EQ(Box("txtWELLRADIUS")->palette().color(QPalette::Base), normal);
 }

@@ -87,9 +87,7 @@ TEST_F(RegionColoursTest, ByMaterialRegionsWithEqualMaterialsShareAColour)
     table(0, 2) = table(0, 0);
     table(0, 3) = table(0, 1);
     table(0, 3).bActive = false;
-    if (!bCompareMaterialProps(table(0, 0), table(0, 2)))
-        GTEST_SKIP() << "the material comparison is not built yet: it reports equal materials "
-                        "as different";
+    ASSERT_TRUE(bCompareMaterialProps(table(0, 0), table(0, 2)));
     engine.objView.AssignColoursToRegionsByMaterial();
     EXPECT_EQ(Colour(0), 0);
     EXPECT_EQ(Colour(1), 1);
