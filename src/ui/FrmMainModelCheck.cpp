@@ -7,6 +7,7 @@
 #include "session/AcceptCancel.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/CheckIcons.h"
+#include "ui/PanelModes.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -16,9 +17,9 @@
 namespace {
 constexpr int kTargetRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
-constexpr int kGeometryTab = 0;
-constexpr int kWellTab = 1;
-constexpr int kMaterialTab = 2;
+using vn::ui::kGeometryTab;
+using vn::ui::kMaterialTab;
+using vn::ui::kWellTab;
 constexpr int kModelCheckTab = 4;
 // The top items, in their order in the tree.
 constexpr int kGeometryBranch = 0;

@@ -104,16 +104,11 @@ void CFrmMain::PanDrawBy(int iDX, int iDY, IPOINT pt)
 {
     CViewWindow& view = objC2DCalculation->objView;
     CReservoirData& rt = *RTData;
-    const double wx = view.DLength2WLengthX(iDX);
-    const double wy = view.DLength2WLengthY(iDY);
     // The line's start stays on its node as the view moves under it.
     rt.ptStart.x = vn::ui::PanPixels(static_cast<double>(rt.ptStart.x) - iDX);
     rt.ptStart.y = vn::ui::PanPixels(static_cast<double>(rt.ptStart.y) - iDY);
-    DRECT& window = view.rCurrentZoomRectangle;
-    window.left += wx;
-    window.right += wx;
-    window.top -= wy;
-    window.bottom -= wy;
+    // The window moves with the pointer, the picture against it.
+    view.PanZoomRectangle(-iDX, -iDY);
     iPanLastPointX = pt.x;
     iPanLastPointY = pt.y;
     bRedraw = true;

@@ -3,6 +3,7 @@
 #include "engine/C2DCalculation.h"
 #include "ui/CFrmMain.h"
 #include "ui/CFrmNodeLayerConfig.h"
+#include "ui/PanelModes.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -25,13 +26,13 @@ void CFrmMain::bntRedo_Click()
 
 void CFrmMain::UndoKey()
 {
-    if (tbCtlVoronel->currentIndex() == 0)
+    if (tbCtlVoronel->currentIndex() == vn::ui::kGeometryTab)
         btnUndo_Click();
 }
 
 void CFrmMain::RedoKey()
 {
-    if (tbCtlVoronel->currentIndex() == 0)
+    if (tbCtlVoronel->currentIndex() == vn::ui::kGeometryTab)
         bntRedo_Click();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/PanelCursors.h"
+#include "ui/PanelModes.h"
 
 #include <QPixmap>
 
@@ -27,13 +28,13 @@ QCursor PanelCursorShape(PanelCursor which)
 QCursor ModeCursor(int iMouseMode)
 {
     switch (iMouseMode) {
-    case 2:
+    case kModeDraw:
         return PanelCursorShape(PanelCursor::Pen);
-    case 3:
+    case kModeZoom:
         return PanelCursorShape(PanelCursor::Zoom);
-    case 4:
+    case kModePan:
         return PanelCursorShape(PanelCursor::Pan);
-    case 5:
+    case kModeMove:
         return PanelCursorShape(PanelCursor::Move);
     default:
         return QCursor(Qt::ArrowCursor);
