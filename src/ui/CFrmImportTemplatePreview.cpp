@@ -183,6 +183,9 @@ void CFrmImportTemplatePreview::TemplateChanged()
             ? StandardLibraryFolder() + lstReservoirTypes->currentItem()->text() + QLatin1Char('/')
             : m_folder;
     if (item == nullptr) {
+        // Nothing is shown, so the next template selected is read and shown
+        // again, even the one shown before.
+        m_shownPath.clear();
         btnImport->setEnabled(false);
         btnHelp->setEnabled(false);
         picPreview->ShowText({});

@@ -177,6 +177,16 @@ TEST_F(ImportTemplateTest, TemplateIsReadAgainOnlyWhenTheSelectedFileChanges)
         std::ofstream(folder / "a.wtl", std::ios::app) << "# changed\r\n";
         preview.lstTemplates->setCurrentRow(0);
         EXPECT_EQ(preview.iTemplateReads, 3);
+        // A folder without templates shows nothing; coming back shows the
+        // template again and lets it be imported.
+        platform.openFileAnswers.push_back((page / "notes.txt").string());
+        preview.btnBrowse->click();
+        EXPECT_EQ(preview.lstTemplates->count(), 0);
+        EXPECT_FALSE(preview.btnImport->isEnabled());
+        platform.openFileAnswers.push_back((folder / "a.wtl").string());
+        preview.btnBrowse->click();
+        EXPECT_EQ(preview.iTemplateReads, 4);
+        EXPECT_TRUE(preview.btnImport->isEnabled());
         dialog->close();
     });
     preview.Run();
