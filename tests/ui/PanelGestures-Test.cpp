@@ -55,6 +55,18 @@ class PanelGesturesTest : public FrmMainFixture {
         engine().objView.ZoomExtents();
         engine().objView.DoPaint();
     }
+    // Draws an open outline of three nodes with two strokes; the third node's
+    // pixel is the returned one, the first two lie at kFirst and kSecond.
+    static constexpr QPoint kFirst{150, 120};
+    static constexpr QPoint kSecond{350, 120};
+    QPoint DrawThreeNodes() const
+    {
+        const QPoint third(350, 300);
+        Press(kFirst);
+        Stroke(kFirst, kSecond);
+        Stroke(kSecond, third);
+        return third;
+    }
     // The panel pixel of a world point in the view shown.
     static QPoint Pixel(double x, double y)
     {
@@ -252,20 +264,15 @@ TEST_F(PanelGesturesTest, TheTwentiethNodeClosesTheOutlineAndBackspaceReopensIt)
 
 TEST_F(PanelGesturesTest, EndingOnTheFirstNodeOrARightPressClosesTheOutline)
 {
-    const QPoint a(150, 120);
-    const QPoint b(350, 120);
-    const QPoint c(350, 300);
     for (const bool rightPress : {false, true}) {
         SCOPED_TRACE(rightPress);
-        Press(a);
-        Stroke(a, b);
-        Stroke(b, c);
+        const QPoint c = DrawThreeNodes();
         ASSERT_EQ(Nodes(), 3);
         if (rightPress) {
             Press(QPoint(10, 10), Qt::RightButton);
             Release(QPoint(10, 10), Qt::RightButton);
         } else {
-            Stroke(c, a);
+            Stroke(c, kFirst);
         }
         EXPECT_TRUE(model().ResGeometry.bDrawn);
         EXPECT_EQ(Nodes(), 3);
@@ -294,12 +301,7 @@ TEST_F(PanelGesturesTest, NoOutlineClosesAroundFewerThanThreeNodes)
 
 TEST_F(PanelGesturesTest, ARightPressDuringAStrokeClosesTheOutlineAndTheReleaseAddsNothing)
 {
-    const QPoint a(150, 120);
-    const QPoint b(350, 120);
-    const QPoint c(350, 300);
-    Press(a);
-    Stroke(a, b);
-    Stroke(b, c);
+    const QPoint c = DrawThreeNodes();
     ASSERT_EQ(Nodes(), 3);
     Press(c);
     MoveTo(QPoint(200, 320));
@@ -321,12 +323,7 @@ TEST_F(PanelGesturesTest, TheNodeTableFollowsBackspaceAndStandardShapes)
     const auto rows = [this] {
         return Find<CFrmNodeLayerConfig>("CFrmNodeLayerConfig")->Grid()->rowCount();
     };
-    const QPoint a(150, 120);
-    const QPoint b(350, 120);
-    const QPoint c(350, 300);
-    Press(a);
-    Stroke(a, b);
-    Stroke(b, c);
+    DrawThreeNodes();
     ASSERT_EQ(rows(), 3);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Nodes(), 2);
