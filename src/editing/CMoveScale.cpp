@@ -105,8 +105,7 @@ void CMoveScale::MoveObject(IPOINT ptPoint)
 bool CMoveScale::EndMovement()
 {
     CReservoirData& rt = *RTData;
-    const bool moving =
-        rt.bMovingRes || rt.bMovingNode || rt.bMovingEdge || rt.bMovingLine || rt.bMovingWell;
+    const bool moving = rt.MovingAnObject();
     const bool wholeModel = rt.bMovingRes;
     ClearMovingMarks();
     rt.bLockXorYMovement = false;

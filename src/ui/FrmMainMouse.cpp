@@ -251,8 +251,7 @@ void CFrmMain::ReservoirPanel_LeftMouseUp()
     iMouseState = 1;
     // A drag ends; the engine takes the undo state when it moved something.
     // The node table follows every object but the well.
-    const bool moving =
-        rt.bMovingRes || rt.bMovingNode || rt.bMovingEdge || rt.bMovingLine || rt.bMovingWell;
+    const bool moving = rt.MovingAnObject();
     const bool wellOnly = rt.bMovingWell && !rt.bMovingRes;
     if (moving) {
         engine.EndMovement();

@@ -118,8 +118,7 @@ void CFrmMain::ProcessMovingObject_MouseMove(IPOINT pt)
 {
     C2DCalculation& engine = *objC2DCalculation;
     CReservoirData& rt = *RTData;
-    const bool moving =
-        rt.bMovingRes || rt.bMovingNode || rt.bMovingEdge || rt.bMovingLine || rt.bMovingWell;
+    const bool moving = rt.MovingAnObject();
     if (moving) {
         // A position that leaves the object where it was (the same grid
         // point, a step off the panel) draws no new frame.

@@ -77,8 +77,7 @@ void CFrmMain::ProcessMoveTooltip_MouseMove(IPOINT pt, Qt::KeyboardModifiers mod
 {
     C2DCalculation& engine = *objC2DCalculation;
     CReservoirData& rt = *RTData;
-    const bool moving =
-        rt.bMovingRes || rt.bMovingNode || rt.bMovingEdge || rt.bMovingLine || rt.bMovingWell;
+    const bool moving = rt.MovingAnObject();
     // While something moves, the drag step tells where it is.
     if (moving)
         return;

@@ -185,8 +185,7 @@ void CPlanViewRenderer::DrawSelection(QPainter& painter)
 void CPlanViewRenderer::DrawMovementArrow(QPainter& painter)
 {
     const C2DCalculation& e = m_engine;
-    if (!(e.RTData->bMovingNode || e.RTData->bMovingEdge || e.RTData->bMovingLine ||
-          e.RTData->bMovingWell || e.RTData->bMovingRes))
+    if (!e.RTData->MovingAnObject())
         return;
     const IPOINT start = e.RTData->ptMovementArrowStart;
     const IPOINT end = e.RTData->ptMovementArrowEnd;

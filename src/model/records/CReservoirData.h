@@ -133,6 +133,11 @@ class CReservoirData {
     bool bMovingEdge = false;
     bool bMovingLine = false;
     bool bMovingWell = false;
+    // True while the model, a node, an edge, a line or the well is dragged.
+    bool MovingAnObject() const
+    {
+        return bMovingRes || bMovingNode || bMovingEdge || bMovingLine || bMovingWell;
+    }
     bool bMovingSomething = false;
     bool bHighlightNode = false;
     bool bHighlightEdge = false;
