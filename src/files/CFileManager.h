@@ -95,6 +95,9 @@ class CFileManager {
     // The major version of the last template read (0 when its first line was
     // not a version line).
     int TemplateVersion() const { return m_templateVersion; }
+    // Why the last template read ended early: the file line and the reason;
+    // empty after a complete read.
+    const std::string& TemplateReadProblem() const { return m_templateReadProblem; }
     // The most coincident-node pairs a template carries.
     static constexpr int kMaxTemplatePairs = 10;
     // The full path of the template selected in the preview.
@@ -258,4 +261,5 @@ class CFileManager {
     VNResData* m_vnData;
     bool m_bQuietWrites = false;
     int m_templateVersion = 0;
+    std::string m_templateReadProblem;
 };

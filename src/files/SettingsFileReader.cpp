@@ -1,6 +1,5 @@
 #include "files/SettingsFileReader.h"
 
-#include "base/UnitConversion.h"
 #include "model/records/Capacities.h"
 
 int SettingsLayoutOf(std::string_view firstLine)
@@ -38,10 +37,7 @@ void SettingsFileReader::SetLayout(int layout)
 
 std::optional<std::string_view> SettingsFileReader::Line()
 {
-    auto line = m_lines.ReadLine();
-    if (line)
-        ++m_lineNumber;
-    return line;
+    return m_lines.ReadLine();
 }
 
 int SettingsFileReader::Int()
@@ -73,27 +69,7 @@ const std::vector<std::string_view>& SettingsFileReader::Fields()
     return m_fields;
 }
 
-int SettingsFileReader::IntField(std::string_view field) const
-{
-    try {
-        return CUnitConversion::ConvertStringToInt(field);
-    } catch (const std::exception&) {
-        Fail("'" + std::string(field.substr(0, 40)) + "' is not an integer");
-    }
-}
-
-double SettingsFileReader::DoubleField(std::string_view field)
-{
-    return CUnitConversion::ConvertStringToDouble(field);
-}
-
-void SettingsFileReader::Require(bool condition, const char* what) const
-{
-    if (!condition)
-        Fail(what);
-}
-
 void SettingsFileReader::Fail(const std::string& what) const
 {
-    throw SettingsReadError("line " + std::to_string(m_lineNumber) + ": " + what);
+    throw SettingsReadError("line " + std::to_string(LineNumber()) + ": " + what);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/TextLineReader.h"
+#include "files/FieldLineReader.h"
 
 #include <stdexcept>
 #include <string>
@@ -43,9 +43,9 @@ double GetSignConvention(int layout);
 // lines: a line holding one integer reads as 0 at the end of the file and is
 // an error when it holds any other text; a single number reads as 0 when it is
 // missing or not a number; a line of several fields must exist.
-class SettingsFileReader {
+class SettingsFileReader final : public FieldLineReader {
   public:
-    explicit SettingsFileReader(std::string_view text) : m_lines(text) {}
+    explicit SettingsFileReader(std::string_view text) : FieldLineReader(text) {}
 
     void SetLayout(int layout);
     int Layout() const { return m_layout; }
@@ -65,20 +65,13 @@ class SettingsFileReader {
     // read).
     const std::vector<std::string_view>& Fields();
 
-    // An integer field; an error for any other text.
-    int IntField(std::string_view field) const;
-    static double DoubleField(std::string_view field);
-
-    // Stops the read with the error message unless the condition holds.
-    void Require(bool condition, const char* what) const;
+    // Stops the read with the error message.
     [[noreturn]] void Fail(const std::string& what) const;
-    int LineNumber() const { return m_lineNumber; }
 
   private:
-    TextLineReader m_lines;
-    int m_lineNumber = 0;
+    [[noreturn]] void ValueError(const std::string& what) const override { Fail(what); }
+
     int m_layout = 1;
     SettingsLayoutLimits m_limits = GetMaxDimensions_VoronelIniFile(1);
     double m_yFactor = -1.0;
-    std::vector<std::string_view> m_fields;
 };

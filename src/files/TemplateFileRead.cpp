@@ -12,7 +12,6 @@
 #include <limits>
 
 namespace {
-constexpr std::string_view kTemplateWord = "VORONEL_TEMPLATE_FILE";
 constexpr int kNodeFields = 3 + 1 + 1 + vn::kMaxSubLayers + 1; // counter .. iType
 
 // "0" clears and "1" sets; any other text leaves the flag.
@@ -29,6 +28,7 @@ bool CFileManager::ReadTemplateFile(const std::string& file, int iMode)
 {
     const std::optional<std::string> text = vn::ReadWholeFile(file);
     if (!text) {
+        m_templateReadProblem = "the file cannot be read";
         ShowTemplateReadError();
         return false;
     }
@@ -40,9 +40,12 @@ bool CFileManager::ReadTemplateText(std::string_view text, int /*iMode*/)
     // A file without a single data line changes nothing.
     {
         TextLineReader probe(text);
-        if (!vn::GetValidLine(probe))
+        if (!vn::GetValidLine(probe)) {
+            m_templateReadProblem = "the file holds no data line";
             return false;
+        }
     }
+    m_templateReadProblem.clear();
     TemplateFileReader in(text);
     m_templateVersion = 0;
     try {
@@ -69,6 +72,7 @@ bool CFileManager::ReadTemplateText(std::string_view text, int /*iMode*/)
             InConstantPressureBCs_Template(in);
         FinishProcessingTemplateDefinition();
     } catch (const TemplateReadEnd& end) {
+        m_templateReadProblem = end.what();
         switch (end.Kind()) {
         case TemplateEnd::Quiet:
             break;
@@ -83,8 +87,9 @@ bool CFileManager::ReadTemplateText(std::string_view text, int /*iMode*/)
             break;
         }
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // Storage exhausted, or a table that refused to grow.
+        m_templateReadProblem = failure.what();
         TidyUpAfterReadTemplateFileError();
         return false;
     }

@@ -1,7 +1,5 @@
 #include "files/TemplateFileReader.h"
 
-#include "base/UnitConversion.h"
-
 #include <algorithm>
 
 std::string_view TemplateFileReader::Line(TemplateEnd atEnd)
@@ -9,7 +7,6 @@ std::string_view TemplateFileReader::Line(TemplateEnd atEnd)
     const std::optional<std::string_view> line = vn::GetValidLine(m_lines);
     if (!line)
         Fail(atEnd, "the file ends");
-    ++m_lineNumber;
     return *line;
 }
 
@@ -40,20 +37,6 @@ double TemplateFileReader::Double(TemplateEnd atEnd)
     return DoubleField(fields[0]);
 }
 
-int TemplateFileReader::IntField(std::string_view field) const
-{
-    try {
-        return CUnitConversion::ConvertStringToInt(field);
-    } catch (const std::exception&) {
-        Fail(TemplateEnd::Error, "'" + std::string(field.substr(0, 40)) + "' is not an integer");
-    }
-}
-
-double TemplateFileReader::DoubleField(std::string_view field)
-{
-    return CUnitConversion::ConvertStringToDouble(field);
-}
-
 void TemplateFileReader::RequireFields(const std::vector<std::string_view>& fields,
                                        std::size_t count) const
 {
@@ -61,13 +44,7 @@ void TemplateFileReader::RequireFields(const std::vector<std::string_view>& fiel
         Fail(TemplateEnd::Error, "too few fields");
 }
 
-void TemplateFileReader::Require(bool condition, const char* what) const
-{
-    if (!condition)
-        Fail(TemplateEnd::Error, what);
-}
-
 void TemplateFileReader::Fail(TemplateEnd kind, const std::string& what) const
 {
-    throw TemplateReadEnd(kind, "data line " + std::to_string(m_lineNumber) + ": " + what);
+    throw TemplateReadEnd(kind, "line " + std::to_string(LineNumber()) + ": " + what);
 }

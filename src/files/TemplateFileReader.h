@@ -1,11 +1,14 @@
 #pragma once
 
-#include "files/TextLineReader.h"
+#include "files/FieldLineReader.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The first word of a template's first line, before its major version.
+inline constexpr std::string_view kTemplateWord = "VORONEL_TEMPLATE_FILE";
 
 // How a template read ends early. Each kind leaves the model in its own state
 // (see CFileManager::ReadTemplateFile).
@@ -41,9 +44,9 @@ class TemplateReadEnd : public std::runtime_error {
 // The reading position in a template: every line comes through GetValidLine,
 // so comment and empty lines may stand anywhere. Each read names how the read
 // ends when the file has no further line.
-class TemplateFileReader {
+class TemplateFileReader final : public FieldLineReader {
   public:
-    explicit TemplateFileReader(std::string_view text) : m_lines(text) {}
+    explicit TemplateFileReader(std::string_view text) : FieldLineReader(text) {}
 
     // The next data line; at the end of the file the read ends as `atEnd`.
     std::string_view Line(TemplateEnd atEnd);
@@ -57,19 +60,13 @@ class TemplateFileReader {
     // A line whose first field is a number.
     double Double(TemplateEnd atEnd);
 
-    // An integer field; a read error for any other text.
-    int IntField(std::string_view field) const;
-    // A number field; 0 for text that is no finite number.
-    static double DoubleField(std::string_view field);
     // At least `count` fields, else a read error.
     void RequireFields(const std::vector<std::string_view>& fields, std::size_t count) const;
-    // A read error unless the condition holds.
-    void Require(bool condition, const char* what) const;
     [[noreturn]] void Fail(TemplateEnd kind, const std::string& what) const;
-    int LineNumber() const { return m_lineNumber; }
 
   private:
-    TextLineReader m_lines;
-    int m_lineNumber = 0;
-    std::vector<std::string_view> m_fields;
+    [[noreturn]] void ValueError(const std::string& what) const override
+    {
+        Fail(TemplateEnd::Error, what);
+    }
 };

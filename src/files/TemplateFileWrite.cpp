@@ -6,6 +6,7 @@
 #include "base/Paths.h"
 #include "base/Platform.h"
 #include "base/WholeFile.h"
+#include "files/TemplateFileReader.h"
 #include "files/TextFileWriter.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ void CFileManager::CheckModelForTemplate() const
 void CFileManager::OutHeader_Template(TextFileWriter& out) const
 {
     const CResourceManager& texts = m_rtData->resManager;
-    out.Text("VORONEL_TEMPLATE_FILE ").Int(kTemplateVersion).EndLine();
+    out.Text(kTemplateWord).Text(" ").Int(kTemplateVersion).EndLine();
     for (const char* key : {"ST_OILFIELD", "ST_NODES", "ST_EXTERNAL_NODES", "ST_EACH_NODES"})
         out.Line(texts.Text(key));
 }

@@ -10,6 +10,7 @@ std::optional<std::string_view> TextLineReader::ReadLine()
     m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
+    ++m_linesRead;
     return line;
 }
 

@@ -15,10 +15,13 @@ class TextLineReader {
     // The next line, or nothing at the end of the text.
     std::optional<std::string_view> ReadLine();
     bool AtEnd() const { return m_pos >= m_text.size(); }
+    // How many lines have been read: the number of the last one.
+    int LinesRead() const { return m_linesRead; }
 
   private:
     std::string_view m_text;
     std::size_t m_pos = 0;
+    int m_linesRead = 0;
 };
 
 namespace vn {

@@ -40,8 +40,8 @@ class TemplateImportMemory {
 // Reads a template into the live model as the preview shows it: the map
 // system starts afresh, the reservoir starts as initialised, then the file is
 // read (mode 2). A template read completely with an outline and regions is
-// the drawn reservoir; one that was not is still shown as far as it was read.
-// True when the template was read completely.
+// the drawn reservoir. True when the template was read completely; the
+// preview shows the read error for any other and offers no import.
 bool ReadTemplateForPreview(C2DCalculation& engine, CFileManager& files, const std::string& path);
 
 // The template read becomes the model the user works on: the regions take

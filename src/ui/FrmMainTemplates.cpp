@@ -58,7 +58,8 @@ int CFrmMain::ImportTemplateFrom(const std::string& path, std::string& report)
         show();
     QApplication::processEvents();
     if (!vn::ImportTemplateFile(*objC2DCalculation, *objCFileManager, path)) {
-        report = "the template '" + path + "' could not be read";
+        report = "the template '" + path +
+                 "' could not be read: " + objCFileManager->TemplateReadProblem();
         return 1;
     }
     SetUpViewLayer();

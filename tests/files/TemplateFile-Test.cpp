@@ -2,6 +2,7 @@
 // section, and the reader's handling of the cases a template file may bring.
 #include "TemplateFileFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -395,6 +396,18 @@ TEST_F(TemplateFileTest, ValuesThatCannotBeReadGiveTheReadErrorAndTheInitialRese
         EXPECT_EQ(model().ResGeometry.iNumNodes, 0) << c.what;
         EXPECT_EQ(model().ReservoirAreal.iNumRegions, 0) << c.what;
     }
+    // The reason names the line of the file, comment lines counted.
+    std::string bad = text;
+    const std::size_t at = bad.find("\r\n4\r\n");
+    ASSERT_NE(at, std::string::npos);
+    bad.replace(at + 2, 1, "four");
+    const auto line =
+        std::count(bad.begin(), bad.begin() + static_cast<std::ptrdiff_t>(at) + 2, '\n') + 1;
+    ASSERT_GT(line, 2);
+    FreshModel();
+    EXPECT_FALSE(files().ReadTemplateText(bad, 1));
+    EXPECT_EQ(files().TemplateReadProblem(),
+              "line " + std::to_string(line) + ": 'four' is not an integer");
 }
 
 TEST_F(TemplateFileTest, FileThatEndsEarlyLeavesTheModelAsItsPlaceInTheFileSays)

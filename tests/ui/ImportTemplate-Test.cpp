@@ -335,11 +335,12 @@ TEST_F(ImportTemplateTest, AnImportWithoutAUserThatCannotReadTheTemplateKeepsThe
     rt().szMapFileName = "/maps/field.png";
     engine().objView.BMP_WOriginX = 123.0;
     const VNResData before = model();
-    // The file ends in the middle of its outline.
+    // The node count is no number.
     std::ofstream(page / "cut.wtl", std::ios::binary) << "VORONEL_TEMPLATE_FILE 2\r\nfour\r\n";
     std::string report;
     EXPECT_EQ(window->ImportTemplateFrom((page / "cut.wtl").string(), report), 1);
-    EXPECT_EQ(report, "the template '" + (page / "cut.wtl").string() + "' could not be read");
+    EXPECT_EQ(report, "the template '" + (page / "cut.wtl").string() +
+                          "' could not be read: line 2: 'four' is not an integer");
     EXPECT_EQ(model(), before);
     EXPECT_EQ(rt().szMapFileName, "/maps/field.png");
     EXPECT_EQ(engine().objView.BMP_WOriginX, 123.0);
