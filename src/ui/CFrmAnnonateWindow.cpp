@@ -61,6 +61,9 @@ CFrmAnnonateWindow::CFrmAnnonateWindow(C2DCalculation& engine, QWidget* panel)
     AnnonatePanel->setGeometry(0, kCaptionHeight, 50, 40 - kCaptionHeight);
     // A double click anywhere on the key reaches the window.
     AnnonatePanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // No press, release or wheel turn on the key reaches the plan below it,
+    // where it would draw, select or pan.
+    setAttribute(Qt::WA_NoMousePropagation);
     hide();
     // The key follows every repaint of the panel, once the paint is over.
     panel->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 
@@ -116,6 +117,46 @@ TEST_F(FrmAnnonateWindowTest, TheMenuDoubleClickAndCloseHideIt)
     // Once the window closes, the key closes with it.
     Key()->bMainFormClosed = true;
     EXPECT_TRUE(Key()->close());
+}
+
+TEST_F(FrmAnnonateWindowTest, PressesAndWheelTurnsOnTheKeyNeverReachThePlan)
+{
+    Regions();
+    ASSERT_TRUE(Key()->isVisible());
+    // Counts the pointer events the plan is given.
+    struct Counter final : QObject {
+        int events = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                ++events;
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    } counter;
+    window->DrawingPanel()->installEventFilter(&counter);
+    const int nodes = model().ResGeometry.iNumNodes;
+    const DRECT view = engine().objView.rCurrentZoomRectangle;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mouseClick(Key(), button, {}, QPoint(10, 30));
+    }
+    QWheelEvent wheel(QPointF(10, 30), Key()->mapToGlobal(QPointF(10, 30)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Key(), &wheel);
+    QTest::mouseDClick(Key(), Qt::LeftButton, {}, QPoint(10, 30));
+    window->DrawingPanel()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.events, 0);
+    EXPECT_EQ(model().ResGeometry.iNumNodes, nodes);
+    EXPECT_EQ(engine().objView.rCurrentZoomRectangle.left, view.left);
+    EXPECT_EQ(engine().objView.rCurrentZoomRectangle.top, view.top);
+    EXPECT_FALSE(Key()->isVisible());
 }
 
 TEST_F(FrmAnnonateWindowTest, ThePrintoutCarriesTheKeyWhenItIsShown)
