@@ -252,5 +252,11 @@ bool CNodeLayerGridModel::setData(const QModelIndex& index, const QVariant& valu
 {
     if (role != Qt::EditRole || !index.isValid() || !onEdit)
         return false;
-    return onEdit(index.row(), index.column(), value.toString());
+    // The editor commits on Enter, Tab or leaving the cell even when nothing
+    // was typed: the text the cell shows is rounded, and storing it back would
+    // move the value the user never touched.
+    const QString text = value.toString();
+    if (text == CellText(index.row(), index.column()).toString())
+        return false;
+    return onEdit(index.row(), index.column(), text);
 }

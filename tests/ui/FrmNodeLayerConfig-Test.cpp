@@ -194,6 +194,26 @@ TEST_F(FrmNodeLayerConfigTest, PickedNodesAloneTakeTopsAndThicknessesWhichRefitT
     EXPECT_DOUBLE_EQ(model().ResGeometry.Area[4].y, 100.0);
 }
 
+TEST_F(FrmNodeLayerConfigTest, ACellLeftAsItShowsKeepsItsUnroundedValue)
+{
+    FivePointModel(1);
+    model().ResGeometry.Area[4].x = 12.3456;
+    model().ResGeometry.Area[4].thickness[0] = 99.996;
+    Dialog()->Update(true, 0, 0);
+    engine().objUndo.SaveCurrentModel();
+    const int saved = engine().objUndo.iCurrentModel;
+    ASSERT_EQ(Text(4, Grid::kX), "12.35");
+    EXPECT_FALSE(TypeInto(4, Grid::kX, Text(4, Grid::kX)));
+    EXPECT_FALSE(TypeInto(4, 6, Text(4, 6)));
+    EXPECT_DOUBLE_EQ(model().ResGeometry.Area[4].x, 12.3456);
+    EXPECT_DOUBLE_EQ(model().ResGeometry.Area[4].thickness[0], 99.996);
+    // Nothing changed, so undo took no state.
+    EXPECT_EQ(engine().objUndo.iCurrentModel, saved);
+    // Typed, the same cell takes the new value.
+    EXPECT_TRUE(TypeInto(4, Grid::kX, "12.3"));
+    EXPECT_DOUBLE_EQ(model().ResGeometry.Area[4].x, 12.3);
+}
+
 TEST_F(FrmNodeLayerConfigTest, ThicknessesNotAboveZeroShowInRed)
 {
     FivePointModel(1);
