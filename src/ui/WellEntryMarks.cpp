@@ -17,12 +17,17 @@ void MarkEntry(QWidget* entry, CheckImage result)
     if (entry == nullptr || EntryMark(entry) == result)
         return;
     entry->setProperty(kMark, static_cast<int>(result));
+    // Only the enabled looks change: a disabled entry keeps the style's
+    // disabled background, marked or not.
     QPalette palette = entry->palette();
-    const QColor normal = QPalette().color(QPalette::Base);
-    const QColor background = result == CheckImage::Failed    ? kErrorBackground
-                              : result == CheckImage::Warning ? kWarningBackground
-                                                              : normal;
-    palette.setColor(QPalette::Base, background);
+    const QPalette normal;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor background = result == CheckImage::Failed ? kErrorBackground
+                                  : result == CheckImage::Warning
+                                      ? kWarningBackground
+                                      : normal.color(group, QPalette::Base);
+        palette.setColor(group, QPalette::Base, background);
+    }
     entry->setPalette(palette);
 }
 

@@ -141,4 +141,9 @@ TEST_F(FrmMainWellPanelTest, EntriesWhoseChecksFailAreMarkedErrorsAndWarningsApa
     EXPECT_EQ(mark("txtWELLRADIUS"), CheckImage::Passed);
     EXPECT_EQ(mark("txtEnd1"), CheckImage::Passed);
     EXPECT_EQ(Box("txtWELLRADIUS")->palette().color(QPalette::Base), normal);
+    // A disabled entry keeps the style's disabled background throughout.
+    EXPECT_EQ(Box("txtWELLRADIUS")->palette().color(QPalette::Disabled, QPalette::Base),
+              QPalette().color(QPalette::Disabled, QPalette::Base));
+    EXPECT_EQ(Box("txtEnd2")->palette().color(QPalette::Disabled, QPalette::Base),
+              QPalette().color(QPalette::Disabled, QPalette::Base));
 }
