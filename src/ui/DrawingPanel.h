@@ -43,6 +43,7 @@ class CDrawingPanel final : public QWidget, public IDrawingPanel {
     // The drawing marker at a pixel (green when on).
     void SetMarker(IPOINT point, bool bOn);
     void ClearMarker();
+    bool HasMarker() const { return m_marker.has_value(); }
     // The rectangle of a zoom drag between two pixels, in the foreground
     // pen; replaces the previous one.
     void SetZoomRectangle(IPOINT corner, IPOINT opposite);

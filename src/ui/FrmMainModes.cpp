@@ -26,6 +26,8 @@ void CFrmMain::SetMouseMode(int iMode)
 {
     RTData->iMouseMode = iMode;
     RTData->bSomethingSelected = false;
+    // The drawing marker belongs to the stroke of the mode left.
+    m_drawingPanel->ClearMarker();
     SetCheckCursorHint();
 }
 

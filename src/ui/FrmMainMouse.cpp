@@ -62,7 +62,9 @@ bool CFrmMain::ReservoirPanelEvent(QEvent* event)
 void CFrmMain::StartPan(IPOINT pt)
 {
     RTData->bPanning = true;
+    // A zoom drag turned into a pan leaves no rectangle over the moving view.
     RTData->bZooming = false;
+    m_drawingPanel->ClearZoomRectangle();
     iPanLastPointX = pt.x;
     iPanLastPointY = pt.y;
 }
@@ -335,7 +337,12 @@ void CFrmMain::EndDrawing()
         vn::ui::UpdateNodeLayerDialog();
         Repaint();
     }
-    m_drawingPanel->SetMarker(rt.ptEnd, true);
+    // The marker shows where the open outline goes on from; a closed one
+    // has none.
+    if (geometry.bDrawn)
+        m_drawingPanel->ClearMarker();
+    else
+        m_drawingPanel->SetMarker(rt.ptEnd, true);
 }
 
 void CFrmMain::ReservoirPanel_MouseDoubleClick(const QMouseEvent& event)

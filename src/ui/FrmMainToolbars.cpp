@@ -504,6 +504,7 @@ void CFrmMain::tBtnClear_Click()
         RTData->bMapPorted = false;
         RTData->objMapBitmap.reset();
         RTData->bMapCoordsInit = false;
+        m_drawingPanel->ClearMarker();
         vn::ui::UpdateNodeLayerDialog();
     }
     Repaint();
@@ -561,6 +562,7 @@ void CFrmMain::CloseReservoir()
         geometry.bDrawn = true;
         engine.objUndo.SaveCurrentModel();
         engine.objView.ZoomExtents();
+        m_drawingPanel->ClearMarker();
     }
     Repaint();
 }

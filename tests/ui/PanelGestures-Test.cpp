@@ -5,11 +5,13 @@
 #include "PanelInput.h"
 #include "ui/CFrmNodeLayerConfig.h"
 #include "ui/NodeLayerGridModel.h"
+#include "ui/PanelModes.h"
 
 #include <QTableView>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 class PanelGesturesTest : public FrmMainFixture {
@@ -316,6 +318,42 @@ TEST_F(PanelGesturesTest, ARightPressDuringAStrokeClosesTheOutlineAndTheReleaseA
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(model().ResGeometry.bDrawn);
     EXPECT_EQ(Nodes(), 3);
+}
+
+TEST_F(PanelGesturesTest, TheDrawingMarkerShowsOnlyWhileAnOutlineIsOpenInDrawMode)
+{
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } cases[] = {
+        {"closed by a right press",
+         [this] {
+             Press(QPoint(10, 10), Qt::RightButton);
+             Release(QPoint(10, 10), Qt::RightButton);
+         }},
+        {"closed on the first node", [this] { Stroke(QPoint(350, 300), kFirst); }},
+        {"another mode", [this] { Action("tBtnSelect")->trigger(); }},
+        {"cleared",
+         [this] {
+             platform.answers = {vn::MessageAnswer::Yes};
+             Action("tBtnClear")->trigger();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (rt().iMouseMode != vn::ui::kModeDraw)
+            Action("tBtnDraw")->trigger();
+        ASSERT_EQ(rt().iMouseMode, vn::ui::kModeDraw);
+        DrawThreeNodes();
+        ASSERT_EQ(Nodes(), 3);
+        EXPECT_TRUE(Panel()->HasMarker());
+        c.end();
+        EXPECT_FALSE(Panel()->HasMarker());
+        // Start again on an empty model.
+        platform.answers = {vn::MessageAnswer::Yes};
+        Action("tBtnClear")->trigger();
+        ASSERT_EQ(Nodes(), 0);
+    }
 }
 
 TEST_F(PanelGesturesTest, TheNodeTableFollowsBackspaceAndStandardShapes)
@@ -688,11 +726,12 @@ TEST_F(PanelGesturesTest, AZoomDragShowsItsRectangleAndZoomsToIt)
     EXPECT_NEAR(rt().dYMax, y1, 1e-9);
 
     // A middle press during a zoom drag turns it into a pan: the rectangle
-    // goes with the release.
+    // goes at once, and stays gone with the release.
     Press(a);
     MoveTo(b);
     ASSERT_TRUE(Panel()->HasZoomRectangle());
     Press(b, Qt::MiddleButton);
+    EXPECT_FALSE(Panel()->HasZoomRectangle());
     Release(b, Qt::MiddleButton);
     Release(b);
     EXPECT_FALSE(Panel()->HasZoomRectangle());
