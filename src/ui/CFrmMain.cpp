@@ -3,6 +3,7 @@
 #include "ui/CFrmMain.h"
 
 #include "engine/C2DCalculation.h"
+#include "ui/PanelModes.h"
 #include "ui/UnitConversionWidgets.h"
 
 #include "base/MessageTable.h"
@@ -282,27 +283,27 @@ void CFrmMain::tbCtlVoronel_SelectedIndexChanged(int index)
 {
     try {
         SwitchTo2D();
-        if (m_iLastSelectedTab == 1)
+        if (m_iLastSelectedTab == vn::ui::kWellTab)
             GetWellParameters();
-        else if (m_iLastSelectedTab == 2)
+        else if (m_iLastSelectedTab == vn::ui::kMaterialTab)
             GetMaterialParameters();
 
         m_iCurrentHelpid = HelpTopicOfTab(index);
         switch (index) {
-        case 0:
+        case vn::ui::kGeometryTab:
             objC2DCalculation->objView.AssignRegionColours();
             SetUpViewLayer();
             CFrmMain_Resize();
             break;
-        case 1:
+        case vn::ui::kWellTab:
             DisplayWellParameters();
             break;
-        case 2:
+        case vn::ui::kMaterialTab:
             SetUpMaterialSpinners();
             DisplayMaterialParameters();
             UpdateRateSkinBox();
             break;
-        case 4:
+        case vn::ui::kModelCheckTab:
             DisplayModelCheck();
             break;
         default:

@@ -380,8 +380,6 @@ class CFrmMain final : public QDialog, public CFrmMainStatics {
     void BackspaceKey();
     void EnterKey();
     void DeleteKey();
-    // An imported map is shown that has no georeference yet.
-    bool MapAwaitsGeoreference() const;
 
     // --- Undo and redo (FrmMainUndo.cpp) -----------------------------------------
     // Step back or forward through the undo ring and show the result.

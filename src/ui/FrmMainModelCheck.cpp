@@ -19,8 +19,8 @@ constexpr int kTargetRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 using vn::ui::kGeometryTab;
 using vn::ui::kMaterialTab;
+using vn::ui::kModelCheckTab;
 using vn::ui::kWellTab;
-constexpr int kModelCheckTab = 4;
 // The top items, in their order in the tree.
 constexpr int kGeometryBranch = 0;
 constexpr int kMaterialBranch = 2;

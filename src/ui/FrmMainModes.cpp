@@ -17,11 +17,6 @@ using vn::ui::kModeZoom;
 using vn::ui::PanelCursor;
 using vn::ui::PanelCursorShape;
 
-bool CFrmMain::MapAwaitsGeoreference() const
-{
-    return RTData->bMapPorted && !RTData->bMapCoordsInit;
-}
-
 void CFrmMain::SetMouseMode(int iMode)
 {
     RTData->iMouseMode = iMode;
@@ -107,7 +102,7 @@ void CFrmMain::SetCheckCursorHint()
     QCursor cursor = RTData->bElevation ? QCursor(Qt::ArrowCursor) : vn::ui::ModeCursor(mode);
     // Where the user still has to place the map's reference points, drawing,
     // selecting and moving show the cross.
-    if (!RTData->bElevation && MapAwaitsGeoreference() &&
+    if (!RTData->bElevation && RTData->MapAwaitsGeoreference() &&
         (mode == kModeDraw || mode == kModeSelect || mode == kModeMove))
         cursor = QCursor(Qt::CrossCursor);
     if (RTData->bPanning)

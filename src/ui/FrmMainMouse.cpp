@@ -156,7 +156,7 @@ void CFrmMain::DoDraw()
     C2DCalculation& engine = *objC2DCalculation;
     CReservoirData& rt = *RTData;
     VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
-    if (MapAwaitsGeoreference())
+    if (RTData->MapAwaitsGeoreference())
         return;
     if (geometry.bDrawn) {
         if (!rt.bElevation)
@@ -374,7 +374,7 @@ void CFrmMain::ReservoirPanel_RightMouseDoubleClick(IPOINT pt)
 
 void CFrmMain::ReservoirPanel_LeftMouseDoubleClick(IPOINT pt)
 {
-    if (MapAwaitsGeoreference()) {
+    if (RTData->MapAwaitsGeoreference()) {
         if (RTData->iMouseMode == kModeZoom) {
             const CResourceManager& texts = RTData->resManager;
             vn::Platform().ShowMessage(texts.Text("ST_PANEL_UNZOOM"), texts.Text("ST_WARNING"),

@@ -168,7 +168,7 @@ void CFrmMain::ProcessPanning_MouseMove(IPOINT pt)
 
 void CFrmMain::OutputCoordinates_MouseMove(IPOINT pt)
 {
-    if (MapAwaitsGeoreference()) {
+    if (RTData->MapAwaitsGeoreference()) {
         txtX->setText(QString::fromStdString(RTData->resManager.Text("ST_PANEL_READOUT_SCALE")));
         txtY->setText(QString::fromStdString(RTData->resManager.Text("ST_PANEL_READOUT_NOT_SET")));
         return;

@@ -477,7 +477,7 @@ void CFrmMain::StandardShapeButtonEvent(int iShape)
     // georeference.
     RTData->ptStart = IPOINT{0, 0};
     RTData->ptEnd = IPOINT{0, 0};
-    const bool awaitingMap = MapAwaitsGeoreference();
+    const bool awaitingMap = RTData->MapAwaitsGeoreference();
     bool made = false;
     if (engine.RTData->iMouseMode == vn::ui::kModeDraw && !RTData->bElevation && !awaitingMap &&
         !geometry.bDrawn && RTData->bDrawingAllowed) {
@@ -531,7 +531,7 @@ void CFrmMain::OpenRadialRegionDialog()
 
 void CFrmMain::tBtnRadialRegion_Click()
 {
-    if (MapAwaitsGeoreference())
+    if (RTData->MapAwaitsGeoreference())
         return;
     if (VNData->WellConfig.iOrientation == 1) {
         bHandleError(100, RTData->resManager.Text("ST_VORONEL_NORADCOMPOSITE_HOR"));
@@ -542,7 +542,7 @@ void CFrmMain::tBtnRadialRegion_Click()
 
 void CFrmMain::tBtnNodeLayerConfig_Click()
 {
-    if (MapAwaitsGeoreference())
+    if (RTData->MapAwaitsGeoreference())
         return;
     vn::ui::OpenNodeLayerDialog();
 }

@@ -12,6 +12,7 @@ inline constexpr int kModeMove = 5;
 inline constexpr int kGeometryTab = 0;
 inline constexpr int kWellTab = 1;
 inline constexpr int kMaterialTab = 2;
+inline constexpr int kModelCheckTab = 4;
 
 inline constexpr int kMaxDrawnOutlineNodes = 20;
 } // namespace vn::ui

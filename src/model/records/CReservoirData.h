@@ -201,6 +201,9 @@ class CReservoirData {
     bool bMapPorted = false;
     bool bMapWindow = false;
     bool bMapRedo = false;
+    // True while an imported map waits for the two points of its
+    // georeference.
+    bool MapAwaitsGeoreference() const { return bMapPorted && !bMapCoordsInit; }
     // A separate native map window does not exist on this platform; the
     // handle stays null and every branch that needs it is skipped.
     void* hMapWnd = nullptr;

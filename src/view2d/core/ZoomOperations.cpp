@@ -27,7 +27,7 @@ void CViewWindow::ZoomExtents()
 {
     const VORONEL_GEOMETRY& geometry = VNData->ResGeometry;
     // An imported map that awaits its georeference is shown whole.
-    if (RTData->bMapPorted && !RTData->bMapCoordsInit) {
+    if (RTData->MapAwaitsGeoreference()) {
         ZoomMapExtents();
         return;
     }
