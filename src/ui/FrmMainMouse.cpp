@@ -256,10 +256,11 @@ void CFrmMain::ReservoirPanel_LeftMouseUp()
     const bool moving = rt.MovingAnObject();
     const bool wellOnly = rt.bMovingWell && !rt.bMovingRes;
     if (moving) {
+        // The engine draws the frame of the model moved.
         engine.EndMovement();
         if (!wellOnly)
             vn::ui::UpdateNodeLayerDialog();
-        Repaint();
+        EnableUndoButtons();
     }
     rt.bMovingSomething = false;
     rt.bLockXorYMovement = false;
